@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fixed_read.h"
+#include "platform/line_reader.h"
 
 int main() {
   constexpr int kValues = 12000;
@@ -45,7 +46,23 @@ int main() {
     ++rounds;
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  std::printf("fixed_read: %d records of %d values, %.1f MB/s (goal 300) [checksum %.3f]\n",
+  std::printf("fixed_read: %d records of %d values, %.1f MB/s [checksum %.3f]\n",
               rounds * kLines, kValues, bytes / seconds / 1e6, checksum);
+
+  // The same records as lines of a text, as the program meets them.
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  bytes = 0, seconds = 0;
+  start = std::chrono::steady_clock::now();
+  while (seconds < 1.0) {
+    platform::LineReader in;
+    in.open_text(text);
+    while (auto line = in.next_line()) {
+      if (!layout.read(*line, {year, std::span<float>(row)})) return 1;
+    }
+    bytes += static_cast<double>(text.size());
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::printf("fixed_read with line reader: %.1f MB/s (goal 300)\n", bytes / seconds / 1e6);
   return 0;
 }

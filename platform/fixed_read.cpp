@@ -67,6 +67,34 @@ inline bool read_plain_single(std::string_view field, int decimals, float& out) 
   return true;
 }
 
+// The usual field of a w-column record, such as "  -0.250" for f8.3:
+// blanks, a sign, digits, then the decimal point and d digits filling the
+// field to its end. Returns false for anything else.
+inline bool read_usual_single(const char* p, int w, int d, float& out) {
+  const int point = w - d - 1;
+  if (point < 0 || d > 9 || p[point] != '.') return false;
+  int i = 0;
+  while (i < point && p[i] == ' ') ++i;
+  bool negative = false;
+  if (i < point && (p[i] == '-' || p[i] == '+')) negative = p[i++] == '-';
+  if (point - i + d > 9 || point - i + d == 0) return false;
+  std::uint32_t m = 0;
+  for (; i < point; ++i) {
+    unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+    if (digit > 9) return false;
+    m = m * 10 + digit;
+  }
+  for (i = point + 1; i < w; ++i) {
+    unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+    if (digit > 9) return false;
+    m = m * 10 + digit;
+  }
+  if (m > kExactMantissa) return false;
+  float v = static_cast<float>(m) / kExactPowers[d];
+  out = negative ? -v : v;
+  return true;
+}
+
 }  // namespace
 
 bool read_fixed_integer(std::string_view field, int& out) {
@@ -240,10 +268,22 @@ bool FixedLayout::read(std::string_view line, std::initializer_list<FixedTarget>
     std::size_t k = 0;
     while (k < values.size()) {
       const Item& it = take(false);
+      const auto w = static_cast<std::size_t>(it.w);
       std::size_t run = std::min(values.size() - k, static_cast<std::size_t>(left));
-      for (std::size_t end = k + run; k < end; ++k)
-        if (!read_fixed_single(fields.next(static_cast<std::size_t>(it.w)), it.d, values[k])) return false;
       left -= static_cast<int>(run);
+      const std::size_t end = k + run;
+      // Whole fields with no comma about: straight by column.
+      if (!fields.commas()) {
+        for (; k < end && fields.whole(w); ++k) {
+          const char* p = fields.take(w);
+          if (!read_usual_single(p, it.w, it.d, values[k]) &&
+              !read_fixed_single({p, w}, it.d, values[k])) {
+            return false;
+          }
+        }
+      }
+      for (; k < end; ++k)
+        if (!read_fixed_single(fields.next(w), it.d, values[k])) return false;
     }
   }
   return true;

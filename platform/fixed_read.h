@@ -78,6 +78,16 @@ class FixedFields {
     pos_ += field.size();
     return field;
   }
+  // Whether the line holds a comma anywhere.
+  bool commas() const { return commas_; }
+  // Whether a whole field of `width` columns is left before the line's end.
+  bool whole(std::size_t width) const { return pos_ + width <= line_.size(); }
+  // That field, with no comma in it.
+  const char* take(std::size_t width) {
+    const char* p = line_.data() + pos_;
+    pos_ += width;
+    return p;
+  }
 
  private:
   std::string_view line_;

@@ -112,7 +112,11 @@ std::optional<std::string_view> LineReader::next_line() {
   }
   std::string_view raw(buf_.data() + start_, nl - start_);
   start_ = nl < buf_.size() ? nl + 1 : nl;
-  if (raw.find_first_of("\r\t") == std::string_view::npos) return raw;
+  // Two memchr scans: a character-set search costs more than the record itself.
+  if (std::memchr(raw.data(), '\r', raw.size()) == nullptr &&
+      std::memchr(raw.data(), '\t', raw.size()) == nullptr) {
+    return raw;
+  }
   // Drop carriage returns, expand tabs to the next multiple of 8 columns.
   line_.clear();
   for (char c : raw) {
