@@ -26,7 +26,7 @@ TEST(FixedRead, RealFieldsAsF8_3) {
       {"  -0.250", true, -0.25f},
       {"  12.125", true, 12.125f},
       {"-0.250  ", true, -0.25f},          // left-aligned
-      {" - 0 . 2 5 0", true, -0.25f},      // blanks anywhere
+      {"- 0.2 5 ", true, -0.25f},          // blanks anywhere
       {"  -99999", true, -99.999f},        // implied decimal point: the missing value
       {" -99.999", true, -99.999f},
       {"-99.9990", true, -99.999f},
@@ -54,6 +54,9 @@ TEST(FixedRead, RealFieldsAsF8_3) {
       {"   - nan", true, nan},
       {"    1.5x", false, 0},
       {"   1.2.3", false, 0},              // second decimal point
+      {" 1 2.500", true, 12.5f},
+      {"+  0.125", true, 0.125f},
+      {"-1234.56", true, -1234.56f},
       {" 1E2E3  ", false, 0},              // second exponent
       {"     1/2", false, 0},
       {"       /", false, 0},
@@ -63,15 +66,21 @@ TEST(FixedRead, RealFieldsAsF8_3) {
       {"   --1.5", false, 0},
       {"    abc ", false, 0},
   };
+  // Each field alone, and as the whole field of a record line (the path
+  // a full record takes).
+  const FixedLayout record("(f8.3)");
   for (const SingleCase& c : cases) {
     SCOPED_TRACE(std::string("field \"") + c.field + "\"");
-    float v = 12345.0f;
-    ASSERT_EQ(read_fixed_single(c.field, 3, v), c.reads);
+    float alone = 12345.0f, in_record = 12345.0f;
+    ASSERT_EQ(read_fixed_single(c.field, 3, alone), c.reads);
+    ASSERT_EQ(record.read(c.field, {in_record}), c.reads);
     if (!c.reads) continue;
-    if (std::isnan(c.value)) {
-      EXPECT_TRUE(std::isnan(v));
-    } else {
-      EXPECT_EQ(v, c.value);  // bit for bit: the nearest float
+    for (float v : {alone, in_record}) {
+      if (std::isnan(c.value)) {
+        EXPECT_TRUE(std::isnan(v));
+      } else {
+        EXPECT_EQ(v, c.value);  // bit for bit: the nearest float
+      }
     }
   }
 }
