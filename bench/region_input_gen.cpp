@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
   std::string line(5 + 8 * static_cast<std::size_t>(points) + 1, ' ');
   std::uint32_t state = 2463534242u;
   for (int y = 0; y < years; ++y) {
-    std::snprintf(line.data(), 6, "%5d", 1 + y);
-    line[5] = ' ';
+    for (int v = 1 + y, at = 4; at >= 0; --at, v /= 10) line[at] = v > 0 ? static_cast<char>('0' + v % 10) : ' ';
     char* p = line.data() + 5;
     for (int i = 0; i < points; ++i) {
       const std::uint32_t r = next(state);

@@ -61,8 +61,8 @@ void ask_sub_region(Region& r) {
     say("(/1x,'No grid point lies in this sub-region. Please enter another.')");
   }
   float sd = 0.0f;
-  series::mnsd(std::span<const float>(r.lat, r.selected), r.selected, r.mean_lat, sd);
-  series::mnsd(std::span<const float>(r.lon, r.selected), r.selected, r.mean_lon, sd);
+  series::mnsd(std::span<const float>(r.lat, r.selected), r.mean_lat, sd);
+  series::mnsd(std::span<const float>(r.lon, r.selected), r.mean_lon, sd);
 }
 
 void ask_region_name(Region& r) {

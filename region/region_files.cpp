@@ -89,7 +89,7 @@ void compute_yearly_statistics(const Region& r, const RegionStyle& style, platfo
     float mean = 0.0f;
     float sd = 0.0f;
     std::span<float> c = t.col(0);
-    series::mnsd(c, t.rows, mean, sd);
+    series::mnsd(c, mean, sd);
     for (float& v : c) v = (v - mean) / sd;
   }
 }

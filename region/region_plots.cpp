@@ -23,7 +23,7 @@ float mean_line[max_years];
 void smooth(StatisticsTable& t, int from, int to, int period) {
   for (float& v : t.col(to)) v = std::numeric_limits<float>::quiet_NaN();
   float smoothing_parameter = 0.0f;
-  series::spline(t.rows, std::span<const float>(t.column[from], max_years),
+  series::spline<series::region_spline_limit>(t.rows, std::span<const float>(t.column[from], max_years),
                  std::span<float>(t.column[to], max_years), smoothing_parameter, period);
 }
 

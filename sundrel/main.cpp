@@ -69,7 +69,7 @@ void read_reconstruction() {
 // Mean, standard deviation (n - 1) and standard error of a year's values.
 void mean_sigma_sderr(std::span<float> present, float& mean, float& sigma, float& sderr) {
   const int n = static_cast<int>(present.size());
-  series::mnsd(present, n, mean, sigma);
+  series::mnsd(present, mean, sigma);
   sderr = sigma / std::sqrt(static_cast<float>(n));
 }
 
