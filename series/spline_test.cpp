@@ -215,10 +215,14 @@ TEST(Spline, LimitIsTheProgramsOwn) {
   EXPECT_EQ(region, welmoth);
   for (float v : region) ASSERT_TRUE(std::isfinite(v));
 
+  // The factorisation completes at the longest count for any period,
+  // including period 1, whose pivots are the smallest.
   const std::vector<float> long_y = noise(series::welmoth_spline_limit, 15);
   std::vector<float> long_s(long_y.size());
-  spline<series::welmoth_spline_limit>(series::welmoth_spline_limit, long_y, long_s, p, 40);
-  for (float v : long_s) ASSERT_TRUE(std::isfinite(v));
+  for (int period : {1, 2, 3, 40, 100000}) {
+    spline<series::welmoth_spline_limit>(series::welmoth_spline_limit, long_y, long_s, p, period);
+    for (float v : long_s) ASSERT_TRUE(std::isfinite(v)) << "period " << period;
+  }
 }
 
 // Runs `body` as a program would run, with standard output and standard
