@@ -1,0 +1,1 @@
+mkdir Dummy_XY_Coordinates.txt
