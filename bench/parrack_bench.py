@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Parrack on the full-size input: one scripted region that selects every
+grid point. Prints the loading speed of the fixed-layout reconstruction
+file, the writing speed of the region values file and the peak memory of
+the run.
+
+    cmake --build build -j3 && bench/parrack_bench.py [BUILD_FOLDER]
+
+The full-size input (12000 grid points by 2500 years, about 240 MB) is the
+one region_input_gen makes for the Sundrel bench in BUILD_FOLDER/bench-data;
+it is made there the first time and shared. Parrack runs from a folder of its
+own beside it, where its default input files are links to that input.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+ANSWERS = "\n".join([
+    "90", "-90", "360", "-360", "y",                  # the whole globe
+    "All", "n",                                       # name, frozen
+    "10", "c", "n", "c",                              # spline, plots
+    "n", ""])
+
+LOAD_FROM = b"Okay, read in the drought reconstructions now"
+LOAD_TO = b"Quillon scPDSI recons read in"
+WRITE_FROM = b"Regional grid point average data saved in file"
+WRITE_TO = b"spline smoothing in years"
+
+
+def prepare(build):
+    data = os.path.abspath(os.path.join(build, "bench-data"))
+    os.makedirs(data, exist_ok=True)
+    if not os.path.exists(os.path.join(data, "bench_recon.txt")):
+        subprocess.run([os.path.join(build, "bench", "region_input_gen"), data], check=True)
+    folder = os.path.join(build, "bench-parrack")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    shutil.copy2(os.path.join(build, "parrack", "parrack"), folder)
+    os.symlink(os.path.join(data, "bench_XY.txt"), os.path.join(folder, "Dummy_XY_Coordinates.txt"))
+    os.symlink(os.path.join(data, "bench_recon.txt"), os.path.join(folder, "Dummy_Reconstructions.txt"))
+    return folder
+
+
+def run(folder):
+    """Runs the dialogue; returns the time each marker first showed and the
+    peak resident memory in MB."""
+    env = dict(os.environ, SCREEN_PLOT_DEVICE="null")
+    env.pop("DISPLAY", None)
+    proc = subprocess.Popen(["/usr/bin/time", "-f", "%M", "./parrack"], cwd=folder, env=env,
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE)
+    proc.stdin.write(ANSWERS.encode())
+    proc.stdin.close()
+    seen = {}
+    text = b""
+    while True:
+        chunk = os.read(proc.stdout.fileno(), 1 << 16)
+        now = time.monotonic()
+        if not chunk:
+            break
+        text += chunk
+        for marker in (LOAD_FROM, LOAD_TO, WRITE_FROM, WRITE_TO):
+            if marker not in seen and marker in text:
+                seen[marker] = now
+    err = proc.stderr.read().decode()
+    proc.wait()
+    peak_kb = int(err.strip().splitlines()[-1])
+    return seen, peak_kb / 1024.0
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    folder = prepare(build)
+    seen, peak = run(folder)
+    load_mb = os.path.getsize(os.path.join(folder, "Dummy_Reconstructions.txt")) / 1e6
+    write_mb = os.path.getsize(os.path.join(folder, "All_ALL.txt")) / 1e6
+    load_s = seen[LOAD_TO] - seen[LOAD_FROM]
+    write_s = seen[WRITE_TO] - seen[WRITE_FROM]
+    print(f"parrack: load {load_mb:.0f} MB in {load_s:.2f} s = {load_mb / load_s:.0f} MB/s (goal 300)")
+    print(f"parrack: region values file {write_mb:.0f} MB in {write_s:.2f} s = "
+          f"{write_mb / write_s:.0f} MB/s (goal 250)")
+    print(f"parrack: peak memory {peak:.0f} MB (goal 170)")
+
+
+if __name__ == "__main__":
+    main()
