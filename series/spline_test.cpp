@@ -1,12 +1,19 @@
 #include "series/spline.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <vector>
+
+#include "platform/run.h"
 
 namespace {
 
@@ -208,10 +215,80 @@ TEST(Spline, LimitIsTheProgramsOwn) {
   EXPECT_EQ(region, welmoth);
   for (float v : region) ASSERT_TRUE(std::isfinite(v));
 
+  // The factorisation completes at the longest count for any period,
+  // including period 1, whose pivots are the smallest.
   const std::vector<float> long_y = noise(series::welmoth_spline_limit, 15);
   std::vector<float> long_s(long_y.size());
-  spline<series::welmoth_spline_limit>(series::welmoth_spline_limit, long_y, long_s, p, 40);
-  for (float v : long_s) ASSERT_TRUE(std::isfinite(v));
+  for (int period : {1, 2, 3, 40, 100000}) {
+    spline<series::welmoth_spline_limit>(series::welmoth_spline_limit, long_y, long_s, p, period);
+    for (float v : long_s) ASSERT_TRUE(std::isfinite(v)) << "period " << period;
+  }
+}
+
+// Runs `body` as a program would run, with standard output and standard
+// error caught in files; gives the exit status and both texts.
+struct RunResult {
+  int status;
+  std::string out, err;
+};
+RunResult run_as_program(const std::function<void()>& body) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::filesystem::path out_path = dir / ("spline_out_" + std::to_string(getpid()));
+  const std::filesystem::path err_path = dir / ("spline_err_" + std::to_string(getpid()));
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int saved_out = dup(1), saved_err = dup(2);
+  FILE* out = std::fopen(out_path.c_str(), "w");
+  FILE* err = std::fopen(err_path.c_str(), "w");
+  dup2(fileno(out), 1);
+  dup2(fileno(err), 2);
+  RunResult result{platform::run_program("spline_test", body), "", ""};
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(saved_out, 1);
+  dup2(saved_err, 2);
+  close(saved_out);
+  close(saved_err);
+  std::fclose(out);
+  std::fclose(err);
+  std::filesystem::current_path(cwd);
+  auto slurp = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  result.out = slurp(out_path);
+  result.err = slurp(err_path);
+  std::filesystem::remove(out_path);
+  std::filesystem::remove(err_path);
+  return result;
+}
+
+template <int mxy>
+void expect_too_long_stop() {
+  const std::vector<float> y = noise(mxy + 1, 18);
+  std::vector<float> s(y.size());
+  bool returned = false;
+  const RunResult r = run_as_program([&] {
+    float p = 0.0f;
+    spline<mxy>(mxy + 1, y, s, p, 10);
+    returned = true;
+  });
+  EXPECT_FALSE(returned) << "mxy " << mxy;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "\n"
+            " *** series too long for spline subroutine ***\n"
+            "  *** enlarge mxy parameter in subroutine ***\n"
+            "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Spline, MoreValuesThanTheLimitStopTheProgram) {
+  expect_too_long_stop<series::region_spline_limit>();
+  expect_too_long_stop<series::welmoth_spline_limit>();
 }
 
 TEST(Spline, EarlierCallsLeaveNoTrace) {
