@@ -19,10 +19,7 @@ LineReader::~LineReader() { close(); }
 
 LineReader& LineReader::standard_input() {
   static LineReader in;
-  if (in.fd_ < 0 && !in.memory_ && !in.at_end_) {
-    in.fd_ = 0;
-    in.unit_ = "*";
-  }
+  if (in.fd_ < 0 && !in.memory_ && !in.at_end_) in.fd_ = 0;  // its unit is "*" already
   return in;
 }
 
@@ -70,7 +67,9 @@ void LineReader::open_text(std::string text, std::string unit) {
 bool LineReader::fill() {
   if (at_end_ || fd_ < 0) return false;
   if (start_ > 0) {
-    buf_.erase(0, start_);
+    const std::size_t rest = buf_.size() - start_;
+    std::memmove(buf_.data(), buf_.data() + start_, rest);
+    buf_.resize(rest);
     start_ = 0;
   }
   const std::size_t old = buf_.size();
