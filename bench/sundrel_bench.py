@@ -2,7 +2,7 @@
 """Sundrel on the full-size input: one scripted region that selects every
 grid point. Prints the loading speed of the reconstruction file, the writing
 speed of the region values file and the peak memory of the run; then the peak
-memory of the same dialogue on a small input.
+memory of the same dialogue on the sample data of examples/.
 
     cmake --build build -j3 && bench/sundrel_bench.py [BUILD_FOLDER]
 
@@ -16,12 +16,15 @@ import subprocess
 import sys
 import time
 
-ANSWERS = "\n".join([
-    "bench_XY.txt", "1", "n", "bench_recon.txt",      # input files
-    "90", "-90", "360", "-360", "y",                  # the whole globe
-    "All", "n", "n",                                  # name, frozen, normalise
-    "10", "c", "n", "c",                              # spline, plots
-    "n", ""])
+
+def answers(xy, recon):
+    return "\n".join([
+        xy, "1", "n", recon,                  # input files
+        "90", "-90", "360", "-360", "y",      # the whole globe
+        "All", "n", "n",                      # name, frozen, normalise
+        "10", "c", "n", "c",                  # spline, plots
+        "n", ""])
+
 
 LOAD_FROM = b"Reconstruction data file opened"
 LOAD_TO = b"Reconstructed data read in"
@@ -29,18 +32,15 @@ WRITE_FROM = b"Regional grid point average data saved in file"
 WRITE_TO = b"spline smoothing in years"
 
 
-def prepare(build, folder, points, years):
+def prepare(build, folder):
     os.makedirs(folder, exist_ok=True)
-    if not os.path.exists(os.path.join(folder, "bench_recon.txt")):
-        subprocess.run([os.path.join(build, "bench", "region_input_gen"), folder,
-                        str(points), str(years)], check=True)
     shutil.copy2(os.path.join(build, "sundrel", "sundrel"), folder)
     for name in ("All_XY.txt", "All_ALL.txt", "All_AVG.txt"):
         if os.path.exists(os.path.join(folder, name)):
             os.remove(os.path.join(folder, name))
 
 
-def run(folder):
+def run(folder, xy, recon):
     """Runs the dialogue; returns the time each marker first showed and the
     peak resident memory in MB."""
     env = dict(os.environ, SCREEN_PLOT_DEVICE="null")
@@ -48,7 +48,7 @@ def run(folder):
     proc = subprocess.Popen(["/usr/bin/time", "-f", "%M", "./sundrel"], cwd=folder, env=env,
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE)
-    proc.stdin.write(ANSWERS.encode())
+    proc.stdin.write(answers(xy, recon).encode())
     proc.stdin.close()
     seen = {}
     text = b""
@@ -70,8 +70,10 @@ def run(folder):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     big = os.path.join(build, "bench-data")
-    prepare(build, big, 12000, 2500)
-    seen, peak = run(big)
+    prepare(build, big)
+    if not os.path.exists(os.path.join(big, "bench_recon.txt")):
+        subprocess.run([os.path.join(build, "bench", "region_input_gen"), big], check=True)
+    seen, peak = run(big, "bench_XY.txt", "bench_recon.txt")
     load_mb = os.path.getsize(os.path.join(big, "bench_recon.txt")) / 1e6
     write_mb = os.path.getsize(os.path.join(big, "All_ALL.txt")) / 1e6
     load_s = seen[LOAD_TO] - seen[LOAD_FROM]
@@ -81,10 +83,13 @@ def main():
           f"{write_mb / write_s:.0f} MB/s (goal 250)")
     print(f"full size: peak memory {peak:.0f} MB (goal 170)")
 
-    small = os.path.join(build, "bench-data-small")
-    prepare(build, small, 200, 150)
-    _, peak = run(small)
-    print(f"small input (200 points x 150 years): peak memory {peak:.1f} MB (goal 30)")
+    small = os.path.join(build, "bench-data-sample")
+    prepare(build, small)
+    examples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples")
+    for name in ("sst_xy_sample.txt", "sst_reconstruction_sample.txt"):
+        shutil.copy2(os.path.join(examples, name), small)
+    _, peak = run(small, "sst_xy_sample.txt", "sst_reconstruction_sample.txt")
+    print(f"sample data: peak memory {peak:.1f} MB (goal 30)")
 
 
 if __name__ == "__main__":

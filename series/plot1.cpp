@@ -21,8 +21,8 @@ namespace {
 constexpr int title_width = 60;
 
 // Kept for the whole run, as the plot's working storage: the year of each
-// point, and the points widened for PLplot's double-precision interface.
-float year_values[plot1_capacity];
+// point (a single-precision value, widened for PLplot's interface) and the
+// values of the line being drawn.
 double plot_x[plot1_capacity];
 double plot_y[plot1_capacity];
 
@@ -141,18 +141,13 @@ void plot1(std::span<const float> series, std::span<const float> smooth, int n, 
            std::span<float> mean_line, std::string_view legend1, std::string_view legend2,
            int series_width, int smooth_width) {
   const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
+  // No caller passes more than its arrays or our storage hold; refusing is
+  // better than drawing from memory that is not the series.
   if (n > plot1_capacity || count > series.size() || count > smooth.size() || count > mean_line.size()) {
-    throw platform::ErrorReport("plot1: " + std::to_string(n) + " points, more than the " +
-                                    std::to_string(std::min({static_cast<std::size_t>(plot1_capacity), series.size(),
-                                                             smooth.size(), mean_line.size()})) +
-                                    " it can hold",
-                                "CALL", "*");
+    throw platform::ErrorReport("plot1: " + std::to_string(n) + " points, more than a plot holds", "CALL", "*");
   }
   const PlotWindow window = plot1_window(series, smooth, n, first_year);
-  for (int i = 0; i < n; ++i) {
-    year_values[i] = static_cast<float>(first_year + i);
-    plot_x[i] = year_values[i];
-  }
+  for (int i = 0; i < n; ++i) plot_x[i] = static_cast<float>(first_year + i);
   std::fill_n(mean_line.begin(), count, window.mean);
 
   const Drawing d{series, smooth, mean_line, n, window,

@@ -108,7 +108,7 @@ void run() {
     std::vector<float> read;
     std::string token;
     while (static_cast<int>(read.size()) < 2 * n && in >> token) read.push_back(std::strtof(token.c_str(), nullptr));
-    std::getline(in, token);
+    if (n > 0) std::getline(in, token);  // the rest of the last line of values
     for (int i = 0; i < n && i < series::plot1_capacity; ++i) {
       series_values[i] = read[static_cast<std::size_t>(i)];
       smooth_values[i] = read[static_cast<std::size_t>(n + i)];
