@@ -1,5 +1,6 @@
 #include "platform/fixed_read.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -67,31 +68,37 @@ inline bool read_plain_single(std::string_view field, int decimals, float& out) 
   return true;
 }
 
-// The usual field of a w-column record, such as "  -0.250" for f8.3:
-// blanks, a sign, digits, then the decimal point and d digits filling the
-// field to its end. Returns false for anything else.
+// The usual field of a record, such as "  -0.250" for f8.3: blanks, a
+// sign, digits, then the decimal point and d digits filling the field to its
+// end, in at most 10 columns. Returns false for anything else. Written
+// without branches on the characters: fields differ in their count of
+// blanks and in their sign at random, which no branch predicts.
 inline bool read_usual_single(const char* p, int w, int d, float& out) {
   const int point = w - d - 1;
-  if (point < 0 || d > 9 || p[point] != '.') return false;
-  int i = 0;
-  while (i < point && p[i] == ' ') ++i;
-  bool negative = false;
-  if (i < point && (p[i] == '-' || p[i] == '+')) negative = p[i++] == '-';
-  if (point - i + d > 9 || point - i + d == 0) return false;
+  if (point < 0 || w > 10 || p[point] != '.') return false;
   std::uint32_t m = 0;
-  for (; i < point; ++i) {
-    unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
-    if (digit > 9) return false;
+  bool ok = true, negative = false, begun = false, digits = d > 0;
+  for (int i = 0; i < point; ++i) {
+    const char c = p[i];
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    const bool is_digit = digit < 10;
+    const bool is_sign = (c == '-') | (c == '+');
+    // Blanks and a sign only before the digits and before a sign.
+    ok &= is_digit | (((c == ' ') | is_sign) & !begun);
+    negative |= c == '-';
+    begun |= is_digit | is_sign;
+    digits |= is_digit;
+    m = is_digit ? m * 10 + digit : m;
+  }
+  for (int i = point + 1; i < w; ++i) {
+    const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+    ok &= digit < 10;
     m = m * 10 + digit;
   }
-  for (i = point + 1; i < w; ++i) {
-    unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
-    if (digit > 9) return false;
-    m = m * 10 + digit;
-  }
-  if (m > kExactMantissa) return false;
-  float v = static_cast<float>(m) / kExactPowers[d];
-  out = negative ? -v : v;
+  if (!ok || !digits || m > kExactMantissa) return false;
+  // Both operands exact: one rounding, the correct one.
+  const float v = static_cast<float>(m) / kExactPowers[d];
+  out = std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) | std::uint32_t{negative} << 31);
   return true;
 }
 
