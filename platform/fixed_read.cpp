@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -34,38 +33,6 @@ float nearest_single(std::string_view digits, int p10) {
   text += std::to_string(p10);
   // strtof rounds correctly and gives infinity or zero out of range.
   return std::strtof(text.c_str(), nullptr);
-}
-
-// The common field, such as "  -0.250" or " -99999": blanks, a sign, at
-// most 9 digits with at most one decimal point, nothing else. Returns false
-// when the field is anything else, for the full reading to decide.
-inline bool read_plain_single(std::string_view field, int decimals, float& out) {
-  const char* p = field.data();
-  const char* e = p + field.size();
-  while (p < e && *p == ' ') ++p;
-  if (p == e) return false;
-  bool negative = *p == '-';
-  if (negative || *p == '+') ++p;
-  std::uint32_t m = 0;
-  int digits = 0, fraction = -1;
-  for (; p < e; ++p) {
-    unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (d < 10) {
-      m = m * 10 + d;
-      ++digits;
-      if (fraction >= 0) ++fraction;
-    } else if (*p == '.' && fraction < 0) {
-      fraction = 0;
-    } else {
-      return false;
-    }
-  }
-  int scale = fraction >= 0 ? fraction : decimals;
-  if (digits == 0 || digits > 9 || m > kExactMantissa || scale > 10) return false;
-  // Both operands exact: one rounding, the correct one.
-  float v = static_cast<float>(m) / kExactPowers[scale];
-  out = negative ? -v : v;
-  return true;
 }
 
 // The usual field of a record, such as "  -0.250" for f8.3: blanks, a
@@ -131,7 +98,6 @@ bool read_fixed_integer(std::string_view field, int& out) {
 }
 
 bool read_fixed_single(std::string_view field, int decimals, float& out) {
-  if (read_plain_single(field, decimals, out)) return true;
   const char* p = field.data();
   const char* e = p + field.size();
   p = skip_blanks(p, e);
