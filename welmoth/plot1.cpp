@@ -25,13 +25,8 @@ void line(int n, std::span<const float> values) {
 
 }  // namespace
 
-void plot1(int /*rows*/, std::span<const float> series, std::span<const float> smooth,
-           std::span<const float> mean_line, int n, int first_year, std::string_view title,
-           char normalise) {
-  if (n > max_points) n = max_points;
-
-  // The y range covers the series and the smooth curve; a value that is not
-  // a number changes nothing.
+PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
+                       int first_year, char normalise) {
   float lower = 100000.0f;
   float upper = -100000.0f;
   for (int k = 0; k < n; ++k) {
@@ -39,17 +34,20 @@ void plot1(int /*rows*/, std::span<const float> series, std::span<const float> s
     if (smooth[k] > upper) upper = smooth[k];
     if (series[k] < lower) lower = series[k];
     if (smooth[k] < lower) lower = smooth[k];
-    x_values[k] = static_cast<float>(first_year + k);
   }
-  const float first = static_cast<float>(first_year);
-  const float last = static_cast<float>(first_year + n - 1);
-
-  // Standard normal deviates are shown symmetric about 0.
-  const bool standardised = normalise == 'y';
-  if (standardised) {
+  if (normalise == 'y') {
     if (std::fabs(lower) > upper) upper = std::fabs(lower);
     if (upper > std::fabs(lower)) lower = -upper;
   }
+  return {static_cast<float>(first_year), static_cast<float>(first_year + n - 1), lower, upper};
+}
+
+void plot1(int /*rows*/, std::span<const float> series, std::span<const float> smooth,
+           std::span<const float> mean_line, int n, int first_year, std::string_view title,
+           char normalise) {
+  if (n > max_points) n = max_points;
+  const PlotWindow w = plot_window(series, smooth, n, first_year, normalise);
+  for (int k = 0; k < n; ++k) x_values[k] = static_cast<float>(first_year + k);
 
   const std::string device = series::screen_plot_device();
   plsdev(device.c_str());
@@ -59,9 +57,9 @@ void plot1(int /*rows*/, std::span<const float> series, std::span<const float> s
   plinit();
   plcol0(15);
   plssub(1, 1);
-  plenv(first, last, lower, upper, 0, 2);
+  plenv(w.first_year, w.last_year, w.lower, w.upper, 0, 2);
   const std::string title_text(platform::trim_right(title));
-  pllab("Years", standardised ? "Standard Normal Deviates" : "Original Data Units",
+  pllab("Years", normalise == 'y' ? "Standard Normal Deviates" : "Original Data Units",
         title_text.c_str());
   pllsty(1);
   plwidth(1);
