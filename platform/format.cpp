@@ -94,23 +94,39 @@ void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
   }
   const bool negative = std::signbit(v);
   const double a = std::fabs(v);
-  char digits[400];
-  std::size_t n = 0;
   // A single-precision value times 10^d (d <= 9) is exact in double, so
   // rounding it to a whole number (ties to even) rounds the exact binary
-  // value correctly.
+  // value correctly; the digits are then written straight into the field.
   if (single_precision && d <= 9 && a * kPow10[d] < 9.0e15) {
-    const double scaled = std::nearbyint(a * kPow10[d]);
-    auto u = static_cast<std::uint64_t>(scaled);
-    char tmp[24] = {};
-    auto [end, ec] = std::to_chars(tmp, tmp + sizeof tmp, u);
-    (void)ec;
-    const int len = static_cast<int>(end - tmp);
-    // Pad with leading zeros so that there are at least d digits.
-    for (int k = len; k < d; ++k) digits[n++] = '0';
-    std::memcpy(digits + n, tmp, static_cast<std::size_t>(len));
-    n += static_cast<std::size_t>(len);
-  } else {
+    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000,
+                                               10000000, 100000000, 1000000000};
+    const auto u = static_cast<std::uint64_t>(std::nearbyint(a * kPow10[d]));
+    std::uint64_t ip = u / kScale[d];
+    std::uint64_t fp = u % kScale[d];
+    int idigits = 0;
+    for (std::uint64_t t = ip; t != 0; t /= 10) ++idigits;
+    int need = (negative ? 1 : 0) + idigits + 1 + d;
+    const bool zero = idigits == 0 && need + 1 <= w;
+    if (zero) ++need;
+    if (need > w) {
+      std::memset(dst, '*', static_cast<std::size_t>(w));
+      return;
+    }
+    char* p = dst + w;
+    for (int k = 0; k < d; ++k) {
+      *--p = static_cast<char>('0' + fp % 10);
+      fp /= 10;
+    }
+    *--p = '.';
+    if (zero) *--p = '0';
+    for (; ip != 0; ip /= 10) *--p = static_cast<char>('0' + ip % 10);
+    if (negative) *--p = '-';
+    std::memset(dst, ' ', static_cast<std::size_t>(p - dst));
+    return;
+  }
+  char digits[400];
+  std::size_t n = 0;
+  {
     char tmp[400];
     auto [end, ec] = std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::fixed, d);
     if (ec != std::errc()) {

@@ -1,6 +1,7 @@
 #include "platform/free_read.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,38 @@ bool parse_float(std::string_view t, T& out) {
 }
 
 constexpr bool is_separator(char c) { return c == ' ' || c == ','; }
+
+// Plain decimals such as "-12.345" (the bulk of every data file): the digits
+// as a whole number m below 2^24 and k decimals (k <= 10) are both exact in
+// single precision, so one division rounds the value correctly. Anything
+// else goes the general way.
+inline bool fast_single(std::string_view t, float& out) {
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const char* p = t.data();
+  const char* end = p + t.size();
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  std::uint32_t m = 0;
+  int digits = 0;
+  int decimals = -1;
+  for (; p < end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - '0';
+    if (d <= 9) {
+      if (++digits > 8) return false;
+      m = m * 10 + d;
+      if (decimals >= 0) ++decimals;
+    } else if (*p == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || m >= (1u << 24)) return false;
+  const float v = decimals > 0 ? static_cast<float>(m) / kPow10[decimals] : static_cast<float>(m);
+  out = negative ? -v : v;
+  return true;
+}
 
 // The value list being read: lines are taken from the input as the list
 // needs them. Tabs and carriage returns have been dealt with by the reader.
@@ -119,7 +152,7 @@ bool parse_integer(std::string_view t, int& out) {
   return true;
 }
 
-bool parse_single(std::string_view t, float& out) { return parse_float(t, out); }
+bool parse_single(std::string_view t, float& out) { return fast_single(t, out) || parse_float(t, out); }
 bool parse_real(std::string_view t, double& out) { return parse_float(t, out); }
 
 class FreeReader {
