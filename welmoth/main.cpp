@@ -1,20 +1,16 @@
 // Welmoth: smooths a range of the columns of a table of yearly series with
 // the smoothing spline, writes every series with its smooth curve, residuals
 // and mean line to the spline results file, and plots each one on request.
-#include <algorithm>
-#include <limits>
-#include <span>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
 #include "platform/text_file.h"
-#include "series/spline.h"
-#include "series/stats.h"
 #include "welmoth/plot1.h"
 #include "welmoth/rdtabdat.h"
 #include "welmoth/series_table.h"
+#include "welmoth/smoothing.h"
 
 namespace {
 
@@ -39,12 +35,11 @@ int start_column = 0;
 int end_column = 0;
 
 // Working lists of one series.
-float values[row_capacity];       // trimmed, then standardised or filled ("unfilt")
-float mean_line[row_capacity];
-float present[row_capacity];
+float values[row_capacity];  // trimmed, then standardised or filled ("unfilt")
 float smooth[row_capacity];
-float padded_values[row_capacity];
-float padded_smooth[row_capacity];
+float mean_line[row_capacity];
+float span_values[row_capacity];
+float span_smooth[row_capacity];
 
 platform::LineReader table_file;
 platform::TextOut results;
@@ -58,80 +53,32 @@ char ask_yes_no(const char* prompt) {
   return answer;
 }
 
-// Trims, standardises or fills, smooths, writes and plots series j.
-void smooth_series(int j) {
+// Series j: trimmed, standardised or filled, smoothed, written and plotted.
+void smooth_column(int j) {
   const int m = year_counts[j];
   const int f = first_years[j];
-  const auto column = table.column(j);
-
-  // Flagged ends are left out. The flag is compared in single precision
-  // here, so a flag with no exact single-precision form, which the reader
-  // cannot find, is found now.
-  const auto flagged = [](float v) { return v == flag; };
-  int leading = 0;
-  while (leading < m && flagged(static_cast<float>(column[leading]))) ++leading;
-  int trailing = 0;
-  if (leading < m) {
-    while (flagged(static_cast<float>(column[m - 1 - trailing]))) ++trailing;
+  const SmoothedSeries s = smooth_series(table.column(j).first(m), flag, normalise, period,
+                                         values, smooth, mean_line);
+  if (s.n > 0) {
+    first_years[j] = f + s.leading;
+    last_years[j] -= s.trailing;
   }
-  const int n = m - leading - trailing;
-  if (n > 0) {
-    first_years[j] = f + leading;
-    last_years[j] -= trailing;
-  }
-  year_counts[j] = n;
-
-  for (int k = 0; k < n; ++k) {
-    values[k] = static_cast<float>(column[leading + k]);
-    mean_line[k] = values[k];
-  }
-
-  int present_count = 0;
-  for (int k = 0; k < n; ++k) {
-    if (!flagged(values[k])) present[present_count++] = values[k];
-  }
-  float mean = 0.0f;
-  float sd = 0.0f;
-  series::mnsd(std::span<const float>(present, present_count), mean, sd);
-
-  for (int k = 0; k < n; ++k) {
-    const bool missing = flagged(values[k]);
-    if (normalise == 'y') {
-      values[k] = missing ? 0.0f : (values[k] - mean) / sd;
-      mean_line[k] = 0.0f;
-    } else if (normalise == 'n') {
-      if (missing) values[k] = mean;
-      mean_line[k] = mean;
-    }
-  }
-  if (normalise == 'y') mean = 0.0f;
-
-  // Fewer than 4 values get only the spline's marker in the first row; the
-  // rows it does not set are not numbers rather than the last series' curve.
-  if (n < 4) std::fill_n(smooth, row_capacity, std::numeric_limits<float>::quiet_NaN());
-  float smoothing_parameter = 0.0f;
-  series::spline<series::welmoth_spline_limit>(n, values, smooth, smoothing_parameter, period);
+  year_counts[j] = s.n;
 
   results.write("(/1x,'Input series is: ',a)", {names[j]});
   results.write("(' year      unfilt      spline      resids        mean')");
   const platform::Format& row = platform::format("(i5,4f12.3)");
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; k < s.n; ++k) {
     const float residual = values[k] - smooth[k];
     results.write(row, {first_years[j] + k, values[k], smooth[k], residual, mean_line[k]});
   }
 
-  if (n <= 0) return;
+  if (s.n == 0) return;
   if (range == 'n') {
-    plot1(row_capacity, values, smooth, mean_line, n, first_years[j], names[j], normalise);
+    plot1(row_capacity, values, smooth, mean_line, s.n, first_years[j], names[j], normalise);
   } else if (range == 'y') {
-    // The whole span the reader gave the series, the years around the
-    // trimmed series drawn at the mean.
-    std::fill_n(padded_values, row_capacity, mean);
-    std::fill_n(padded_smooth, row_capacity, mean);
-    std::fill_n(mean_line, row_capacity, mean);
-    std::copy_n(values, n, padded_values + leading);
-    std::copy_n(smooth, n, padded_smooth + leading);
-    plot1(row_capacity, padded_values, padded_smooth, mean_line, m, f, names[j], normalise);
+    spread_over_span(s, values, smooth, span_values, span_smooth, mean_line);
+    plot1(row_capacity, span_values, span_smooth, mean_line, m, f, names[j], normalise);
   }
 }
 
@@ -162,7 +109,7 @@ void welmoth_main() {
     platform::read_answer_values_or_fail({end_column});
   } while (end_column < 1 || end_column > column_count || end_column < start_column);
 
-  for (int j = start_column; j <= end_column; ++j) smooth_series(j - 1);
+  for (int j = start_column; j <= end_column; ++j) smooth_column(j - 1);
 
   results.close();
   platform::stop();
