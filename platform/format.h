@@ -70,6 +70,7 @@ class Format {
 
   struct Node {
     enum Kind : std::uint8_t { literal, a, i, f, x, t, slash, dollar, open, close };
+    explicit Node(Kind k = literal) : kind(k) {}
     Kind kind;
     int repeat = 1;  // items and groups; for x the count of blanks
     int w = 0;       // field width; a without width: 0

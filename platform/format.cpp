@@ -1,0 +1,502 @@
+#include "platform/format.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace platform {
+
+std::size_t Arg::size() const {
+  switch (kind_) {
+    case Kind::singles: return fs_.size();
+    case Kind::reals: return ds_.size();
+    case Kind::integers: return is_.size();
+    default: return 1;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Number fields
+
+void put_integer(char* dst, int w, std::int64_t v) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+  (void)ec;
+  const int len = static_cast<int>(end - digits);
+  if (len > w) {
+    std::memset(dst, '*', static_cast<std::size_t>(w));
+    return;
+  }
+  std::memset(dst, ' ', static_cast<std::size_t>(w - len));
+  std::memcpy(dst + (w - len), digits, static_cast<std::size_t>(len));
+}
+
+namespace {
+
+void put_right(char* dst, int w, std::string_view text) {
+  const int len = static_cast<int>(text.size());
+  if (len > w) {
+    std::memset(dst, '*', static_cast<std::size_t>(w));
+    return;
+  }
+  std::memset(dst, ' ', static_cast<std::size_t>(w - len));
+  std::memcpy(dst + (w - len), text.data(), text.size());
+}
+
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Places the digits of a fixed-point number: sign, integer digits (or "0"
+// where the field has room for it), point, decimals. `digits` holds the
+// integer and decimal digits of the correctly rounded value, without sign.
+void put_fixed_digits(char* dst, int w, int d, bool negative, std::string_view digits) {
+  // digits has at least d characters; integer part is the rest (maybe empty).
+  const int int_len = static_cast<int>(digits.size()) - d;
+  std::string_view int_part = digits.substr(0, static_cast<std::size_t>(int_len));
+  while (int_part.size() > 0 && int_part.front() == '0') int_part.remove_prefix(1);
+  const int need_no_zero = (negative ? 1 : 0) + static_cast<int>(int_part.size()) + 1 + d;
+  const bool zero = int_part.empty() && need_no_zero + 1 <= w;
+  const int need = need_no_zero + (zero ? 1 : 0);
+  if (need > w) {
+    std::memset(dst, '*', static_cast<std::size_t>(w));
+    return;
+  }
+  char* p = dst;
+  std::memset(p, ' ', static_cast<std::size_t>(w - need));
+  p += w - need;
+  if (negative) *p++ = '-';
+  if (zero) *p++ = '0';
+  std::memcpy(p, int_part.data(), int_part.size());
+  p += int_part.size();
+  *p++ = '.';
+  std::memcpy(p, digits.data() + int_len, static_cast<std::size_t>(d));
+}
+
+}  // namespace
+
+void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
+  if (std::isnan(v)) {
+    put_right(dst, w, "NaN");
+    return;
+  }
+  if (std::isinf(v)) {
+    if (v > 0) {
+      put_right(dst, w, w >= 8 ? "Infinity" : "Inf");
+    } else {
+      put_right(dst, w, w >= 9 ? "-Infinity" : "-Inf");
+    }
+    return;
+  }
+  const bool negative = std::signbit(v);
+  const double a = std::fabs(v);
+  // A single-precision value times 10^d (d <= 9) is exact in double, so
+  // rounding it to a whole number (ties to even) rounds the exact binary
+  // value correctly; the digits are then written straight into the field.
+  if (single_precision && d <= 9 && a * kPow10[d] < 9.0e15) {
+    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000,
+                                               10000000, 100000000, 1000000000};
+    const auto u = static_cast<std::uint64_t>(std::nearbyint(a * kPow10[d]));
+    std::uint64_t ip = u / kScale[d];
+    std::uint64_t fp = u % kScale[d];
+    int idigits = 0;
+    for (std::uint64_t t = ip; t != 0; t /= 10) ++idigits;
+    int need = (negative ? 1 : 0) + idigits + 1 + d;
+    const bool zero = idigits == 0 && need + 1 <= w;
+    if (zero) ++need;
+    if (need > w) {
+      std::memset(dst, '*', static_cast<std::size_t>(w));
+      return;
+    }
+    char* p = dst + w;
+    for (int k = 0; k < d; ++k) {
+      *--p = static_cast<char>('0' + fp % 10);
+      fp /= 10;
+    }
+    *--p = '.';
+    if (zero) *--p = '0';
+    for (; ip != 0; ip /= 10) *--p = static_cast<char>('0' + ip % 10);
+    if (negative) *--p = '-';
+    std::memset(dst, ' ', static_cast<std::size_t>(p - dst));
+    return;
+  }
+  char digits[400];
+  std::size_t n = 0;
+  {
+    char tmp[400];
+    auto [end, ec] = std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::fixed, d);
+    if (ec != std::errc()) {
+      std::memset(dst, '*', static_cast<std::size_t>(w));
+      return;
+    }
+    for (char* p = tmp; p < end; ++p) {
+      if (*p != '.') digits[n++] = *p;
+    }
+    // "0.500" -> "0500": the leading zero is dropped by put_fixed_digits.
+  }
+  put_fixed_digits(dst, w, d, negative, std::string_view(digits, n));
+}
+
+// ---------------------------------------------------------------------------
+// Parsing
+
+namespace {
+
+[[noreturn]] void bad_format(std::string_view text, const char* why) {
+  throw std::invalid_argument("bad format " + std::string(text) + ": " + why);
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  std::vector<Format::Node> parse(std::size_t& reversion) {
+    skip_blanks();
+    if (!eat('(')) bad_format(text_, "no opening bracket");
+    std::vector<Format::Node> nodes;
+    std::vector<std::size_t> opens;
+    reversion = 0;
+    for (;;) {
+      skip_blanks();
+      if (pos_ >= text_.size()) bad_format(text_, "no closing bracket");
+      const char c = text_[pos_];
+      if (c == ',') {
+        ++pos_;
+        continue;
+      }
+      if (c == ')') {
+        ++pos_;
+        if (opens.empty()) break;
+        const std::size_t open = opens.back();
+        opens.pop_back();
+        Format::Node close(Format::Node::close);
+        close.match = static_cast<int>(open);
+        nodes[open].match = static_cast<int>(nodes.size());
+        nodes.push_back(close);
+        continue;
+      }
+      if (c == '/') {
+        ++pos_;
+        nodes.push_back(Format::Node(Format::Node::slash));
+        continue;
+      }
+      if (c == '$') {
+        ++pos_;
+        nodes.push_back(Format::Node(Format::Node::dollar));
+        continue;
+      }
+      if (c == '\'' || c == '"') {
+        Format::Node lit(Format::Node::literal);
+        lit.text = quoted(c);
+        nodes.push_back(std::move(lit));
+        continue;
+      }
+      int count = 1;
+      bool has_count = false;
+      if (std::isdigit(static_cast<unsigned char>(c))) {
+        count = number();
+        has_count = true;
+        skip_blanks();
+      }
+      if (pos_ >= text_.size()) bad_format(text_, "ends after a count");
+      const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[pos_])));
+      if (k == '(') {
+        ++pos_;
+        if (opens.empty()) reversion = nodes.size();
+        opens.push_back(nodes.size());
+        Format::Node open(Format::Node::open);
+        open.repeat = count;
+        nodes.push_back(open);
+        continue;
+      }
+      ++pos_;
+      Format::Node node;
+      node.repeat = count;
+      switch (k) {
+        case 'x':
+          node.kind = Format::Node::x;
+          break;
+        case 'a':
+          node.kind = Format::Node::a;
+          skip_blanks();
+          if (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) node.w = number();
+          break;
+        case 'i':
+          node.kind = Format::Node::i;
+          node.w = required_number();
+          break;
+        case 'f':
+          node.kind = Format::Node::f;
+          node.w = required_number();
+          skip_blanks();
+          if (!eat('.')) bad_format(text_, "f without decimals");
+          node.d = required_number();
+          break;
+        case 't':
+          if (has_count) bad_format(text_, "count before t");
+          node.kind = Format::Node::t;
+          node.d = required_number();
+          if (node.d < 1) bad_format(text_, "t0");
+          break;
+        default:
+          bad_format(text_, "unknown edit descriptor");
+      }
+      if (node.kind == Format::Node::x && !has_count) node.repeat = 1;
+      nodes.push_back(std::move(node));
+    }
+    skip_blanks();
+    if (pos_ != text_.size()) bad_format(text_, "text after the closing bracket");
+    return nodes;
+  }
+
+ private:
+  void skip_blanks() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+  }
+  bool eat(char c) {
+    if (pos_ < text_.size() && text_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+  int number() {
+    int v = 0;
+    while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+      v = v * 10 + (text_[pos_] - '0');
+      ++pos_;
+    }
+    return v;
+  }
+  int required_number() {
+    skip_blanks();
+    if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+      bad_format(text_, "width missing");
+    }
+    return number();
+  }
+  std::string quoted(char q) {
+    ++pos_;
+    std::string s;
+    for (;;) {
+      if (pos_ >= text_.size()) bad_format(text_, "unterminated text");
+      if (text_[pos_] == q) {
+        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == q) {
+          s += q;
+          pos_ += 2;
+          continue;
+        }
+        ++pos_;
+        return s;
+      }
+      s += text_[pos_++];
+    }
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+Format::Format(std::string_view text) : text_(text) {
+  nodes_ = Parser(text).parse(reversion_);
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+class FormatWriter {
+ public:
+  FormatWriter(std::string& out, Args args) : out_(out), args_(args) {
+    arg_ = args_.begin();
+    skip_empty_args();
+  }
+
+  bool has_value() const { return arg_ != args_.end(); }
+
+  // The record being built: characters from rec_start_ on in out_, with the
+  // position pos_ relative to it.
+  void start_record() {
+    rec_start_ = out_.size();
+    pos_ = 0;
+  }
+  void end_record() { out_ += '\n'; start_record(); }
+
+  // Room for w characters at the position; returns where to write them.
+  char* field(int w) {
+    const std::size_t at = rec_start_ + pos_;
+    const std::size_t end = at + static_cast<std::size_t>(w);
+    if (out_.size() < end) out_.resize(end, ' ');
+    pos_ += static_cast<std::size_t>(w);
+    return out_.data() + at;
+  }
+  void move_to(std::size_t column) { pos_ = column; }
+  void skip(int n) { pos_ += static_cast<std::size_t>(n); }
+
+  void literal(const std::string& s) {
+    std::memcpy(field(static_cast<int>(s.size())), s.data(), s.size());
+  }
+
+  void text_field(int w) {
+    const Arg& a = *arg_;
+    if (a.kind_ != Arg::Kind::text) throw std::invalid_argument("a edit descriptor given a number");
+    std::string_view s = a.s_;
+    if (w == 0) {
+      std::memcpy(field(static_cast<int>(s.size())), s.data(), s.size());
+    } else if (static_cast<int>(s.size()) >= w) {
+      std::memcpy(field(w), s.data(), static_cast<std::size_t>(w));
+    } else {
+      put_right(field(w), w, s);
+    }
+    next_arg();
+  }
+
+  void integer_field(int w) {
+    const Arg& a = *arg_;
+    std::int64_t v;
+    if (a.kind_ == Arg::Kind::integer) {
+      v = a.i_;
+    } else if (a.kind_ == Arg::Kind::integers) {
+      v = a.is_[index_];
+    } else {
+      throw std::invalid_argument("i edit descriptor given a non-integer");
+    }
+    put_integer(field(w), w, v);
+    next_arg();
+  }
+
+  // Writes up to `count` values with fW.D; returns how many it wrote.
+  int real_fields(int count, int w, int d) {
+    const Arg& a = *arg_;
+    if (a.kind_ == Arg::Kind::singles) {
+      // The full-width record rows: a tight loop over the run of values.
+      const std::size_t left = a.fs_.size() - index_;
+      const int n = static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(count)));
+      char* p = field(w * n);
+      const float* v = a.fs_.data() + index_;
+      for (int k = 0; k < n; ++k) put_fixed(p + static_cast<std::ptrdiff_t>(k) * w, w, d, v[k], true);
+      index_ += static_cast<std::size_t>(n) - 1;
+      next_arg();
+      return n;
+    }
+    double v;
+    bool single = false;
+    switch (a.kind_) {
+      case Arg::Kind::single: v = a.d_; single = true; break;
+      case Arg::Kind::real: v = a.d_; break;
+      case Arg::Kind::reals: v = a.ds_[index_]; break;
+      default: throw std::invalid_argument("f edit descriptor given a non-real");
+    }
+    put_fixed(field(w), w, d, v, single);
+    next_arg();
+    return 1;
+  }
+
+ private:
+  void next_arg() {
+    if (++index_ >= arg_->size()) {
+      ++arg_;
+      index_ = 0;
+      skip_empty_args();
+    }
+  }
+  void skip_empty_args() {
+    while (arg_ != args_.end() && arg_->size() == 0) ++arg_;
+  }
+
+  std::string& out_;
+  Args args_;
+  const Arg* arg_;
+  std::size_t index_ = 0;
+  std::size_t rec_start_ = 0;
+  std::size_t pos_ = 0;
+};
+
+bool Format::write(std::string& out, Args args) const {
+  FormatWriter w(out, args);
+  w.start_record();
+  struct Frame {
+    std::size_t open;
+    int left;
+  };
+  Frame stack[32];
+  int depth = 0;
+  std::size_t k = 0;
+  bool any_data = false;
+  bool dollar = false;  // "$" reached: the last line stays open
+  auto finish = [&] {
+    if (dollar) return true;
+    w.end_record();
+    return false;
+  };
+  for (;;) {
+    if (k == nodes_.size()) {
+      // End of the format: the record ends; values left start it again.
+      if (!w.has_value()) return finish();
+      if (!any_data) throw std::invalid_argument("format " + text_ + " has no item for its values");
+      w.end_record();
+      dollar = false;
+      k = reversion_;
+      depth = 0;
+      continue;
+    }
+    const Node& n = nodes_[k];
+    switch (n.kind) {
+      case Node::literal: w.literal(n.text); break;
+      case Node::x: w.skip(n.repeat); break;
+      case Node::t: w.move_to(static_cast<std::size_t>(n.d - 1)); break;
+      case Node::slash: w.end_record(); break;
+      case Node::dollar: dollar = true; break;
+      case Node::open:
+        if (depth == 32) throw std::invalid_argument("format nested too deeply");
+        stack[depth++] = Frame{k, n.repeat};
+        break;
+      case Node::close: {
+        Frame& f = stack[depth - 1];
+        if (--f.left > 0) {
+          k = f.open + 1;
+          continue;
+        }
+        --depth;
+        break;
+      }
+      case Node::a:
+      case Node::i:
+      case Node::f: {
+        any_data = true;
+        for (int r = 0; r < n.repeat;) {
+          if (!w.has_value()) return finish();
+          if (n.kind == Node::a) {
+            w.text_field(n.w);
+            ++r;
+          } else if (n.kind == Node::i) {
+            w.integer_field(n.w);
+            ++r;
+          } else {
+            r += w.real_fields(n.repeat - r, n.w, n.d);
+          }
+        }
+        break;
+      }
+    }
+    ++k;
+  }
+}
+
+const Format& format(std::string_view text) {
+  static std::unordered_map<std::string, std::unique_ptr<Format>> cache;
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = cache.find(std::string(text));
+  if (it == cache.end()) {
+    it = cache.emplace(std::string(text), std::make_unique<Format>(text)).first;
+  }
+  return *it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/free_read.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/run.h"
+
+namespace platform {
+
+namespace {
+
+// Takes a leading '+' off; refuses a sign after it ("+-1").
+bool strip_plus(std::string_view& t) {
+  if (!t.empty() && t.front() == '+') {
+    t.remove_prefix(1);
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) return false;
+  }
+  return !t.empty();
+}
+
+// A real in the notation from_chars knows: a D exponent becomes E.
+template <typename T>
+bool parse_float(std::string_view t, T& out) {
+  if (!strip_plus(t)) return false;
+  char copy[128];
+  const char* first = t.data();
+  const char* last = t.data() + t.size();
+  if (t.find_first_of("dD") != std::string_view::npos) {
+    if (t.size() >= sizeof copy) return false;
+    for (std::size_t k = 0; k < t.size(); ++k) copy[k] = (t[k] == 'd' || t[k] == 'D') ? 'e' : t[k];
+    first = copy;
+    last = copy + t.size();
+  }
+  if (*first == '-' && last - first > 1 && (first[1] == '-' || first[1] == '+')) return false;
+  T v{};
+  auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
+  if (ptr != last) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // Too small for the type: the nearest value (zero or subnormal), as
+    // strtod gives it. Too large: the value does not read.
+    std::string s(first, last);
+    const T w = std::is_same_v<T, float> ? static_cast<T>(std::strtof(s.c_str(), nullptr))
+                                         : static_cast<T>(std::strtod(s.c_str(), nullptr));
+    if (std::isinf(w)) return false;
+    out = w;
+    return true;
+  }
+  if (ec != std::errc()) return false;
+  out = v;
+  return true;
+}
+
+constexpr bool is_separator(char c) { return c == ' ' || c == ','; }
+
+// Plain decimals such as "-12.345" (the bulk of every data file): the digits
+// as a whole number m below 2^24 and k decimals (k <= 10) are both exact in
+// single precision, so one division rounds the value correctly. Anything
+// else goes the general way.
+inline bool fast_single(std::string_view t, float& out) {
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const char* p = t.data();
+  const char* end = p + t.size();
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  std::uint32_t m = 0;
+  int digits = 0;
+  int decimals = -1;
+  for (; p < end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - '0';
+    if (d <= 9) {
+      if (++digits > 8) return false;
+      m = m * 10 + d;
+      if (decimals >= 0) ++decimals;
+    } else if (*p == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || m >= (1u << 24)) return false;
+  const float v = decimals > 0 ? static_cast<float>(m) / kPow10[decimals] : static_cast<float>(m);
+  out = negative ? -v : v;
+  return true;
+}
+
+// The value list being read: lines are taken from the input as the list
+// needs them. Tabs and carriage returns have been dealt with by the reader.
+class ListCursor {
+ public:
+  explicit ListCursor(LineReader& in) : in_(in) {}
+
+  enum Next { value, slash, end_of_file };
+
+  // Moves to the start of the next value, taking new lines as needed.
+  Next advance() {
+    for (;;) {
+      while (pos_ < line_.size() && is_separator(line_[pos_])) ++pos_;
+      if (pos_ < line_.size()) return line_[pos_] == '/' ? slash : value;
+      auto l = in_.next_line();
+      if (!l) return end_of_file;
+      line_ = *l;
+      pos_ = 0;
+    }
+  }
+
+  // The token at the cursor: up to a separator or "/".
+  std::string_view token() {
+    const std::size_t start = pos_;
+    while (pos_ < line_.size() && !is_separator(line_[pos_]) && line_[pos_] != '/') ++pos_;
+    return line_.substr(start, pos_ - start);
+  }
+
+  // A text value: quoted (doubled delimiter for one) or a plain token.
+  std::string text() {
+    const char q = line_[pos_];
+    if (q != '\'' && q != '"') return std::string(token());
+    std::string s;
+    ++pos_;
+    while (pos_ < line_.size()) {
+      const char c = line_[pos_++];
+      if (c == q) {
+        if (pos_ < line_.size() && line_[pos_] == q) {
+          s += q;
+          ++pos_;
+          continue;
+        }
+        break;
+      }
+      s += c;
+    }
+    return s;
+  }
+
+ private:
+  LineReader& in_;
+  std::string_view line_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+bool parse_integer(std::string_view t, int& out) {
+  if (!strip_plus(t)) return false;
+  int v = 0;
+  auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || ptr != t.data() + t.size()) return false;
+  out = v;
+  return true;
+}
+
+bool parse_single(std::string_view t, float& out) { return fast_single(t, out) || parse_float(t, out); }
+bool parse_real(std::string_view t, double& out) { return parse_float(t, out); }
+
+class FreeReader {
+ public:
+  static ReadStatus read(LineReader& in, std::initializer_list<Target> targets) {
+    ListCursor c(in);
+    for (const Target& t : targets) {
+      switch (t.kind_) {
+        case Target::Kind::integer:
+          if (auto s = one(c, [&](std::string_view tok) { return parse_integer(tok, *t.i_); })) return *s;
+          break;
+        case Target::Kind::single:
+          if (auto s = one(c, [&](std::string_view tok) { return parse_single(tok, *t.f_); })) return *s;
+          break;
+        case Target::Kind::real:
+          if (auto s = one(c, [&](std::string_view tok) { return parse_real(tok, *t.d_); })) return *s;
+          break;
+        case Target::Kind::singles:
+          for (float& v : t.fs_) {
+            if (auto s = one(c, [&](std::string_view tok) { return parse_single(tok, v); })) return *s;
+          }
+          break;
+        case Target::Kind::reals:
+          for (double& v : t.ds_) {
+            if (auto s = one(c, [&](std::string_view tok) { return parse_real(tok, v); })) return *s;
+          }
+          break;
+        case Target::Kind::text: {
+          const auto n = c.advance();
+          if (n == ListCursor::end_of_file) return ReadStatus::end_of_file;
+          if (n == ListCursor::slash) return ReadStatus::ok;
+          std::string v = c.text();
+          const std::size_t width = t.s_->size();
+          v.resize(width, ' ');
+          *t.s_ = std::move(v);
+          break;
+        }
+      }
+    }
+    return ReadStatus::ok;
+  }
+
+ private:
+  // Reads one value with `parse`; a status when the list ends here.
+  template <typename Parse>
+  static std::optional<ReadStatus> one(ListCursor& c, Parse&& parse) {
+    const auto n = c.advance();
+    if (n == ListCursor::value) {
+      if (parse(c.token())) return std::nullopt;
+      return ReadStatus::bad;
+    }
+    return n == ListCursor::slash ? ReadStatus::ok : ReadStatus::end_of_file;
+  }
+};
+
+ReadStatus read_free(LineReader& in, std::initializer_list<Target> targets) {
+  return FreeReader::read(in, targets);
+}
+
+void read_free_or_fail(LineReader& in, std::initializer_list<Target> targets) {
+  switch (read_free(in, targets)) {
+    case ReadStatus::ok: return;
+    case ReadStatus::end_of_file: throw ErrorReport("End of file", "READ", in.unit());
+    case ReadStatus::bad: throw ErrorReport("Bad value during list input", "READ", in.unit());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/free_read.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+TEST(FreeRead, ListsGoOnOverLinesAndSkipTheRestOfTheLastLine) {
+  LineReader in;
+  in.open_text("1 2 3\n\n4,\t5\n  6\n7 8\n");
+  int a = 0, b = 0;
+  EXPECT_EQ(read_free(in, {a, b}), ReadStatus::ok);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);  // the 3 is skipped with the rest of its line
+  EXPECT_EQ(read_free(in, {a, b}), ReadStatus::ok);
+  EXPECT_EQ(a, 4);
+  EXPECT_EQ(b, 5);
+  float x = 0, y = 0;
+  EXPECT_EQ(read_free(in, {x, y}), ReadStatus::ok);  // the empty line supplies nothing
+  EXPECT_EQ(x, 6.0f);
+  EXPECT_EQ(y, 7.0f);
+  EXPECT_EQ(read_free(in, {x, y}), ReadStatus::end_of_file);
+}
+
+TEST(FreeRead, ABadValueLosesItsLine) {
+  LineReader in;
+  in.open_text("lat lon\n10 x\n20 30\n");
+  float lat = -1, lon = -1;
+  EXPECT_EQ(read_free(in, {lat, lon}), ReadStatus::bad);
+  EXPECT_EQ(read_free(in, {lat, lon}), ReadStatus::bad);
+  EXPECT_EQ(lat, 10.0f);  // read before the failure
+  EXPECT_EQ(read_free(in, {lat, lon}), ReadStatus::ok);
+  EXPECT_EQ(lat, 20.0f);
+  EXPECT_EQ(lon, 30.0f);
+}
+
+TEST(FreeRead, SlashEndsTheListLeavingTheRest) {
+  LineReader in;
+  in.open_text("1 / 2\n/\n3\n");
+  int a = 0, b = -7;
+  EXPECT_EQ(read_free(in, {a, b}), ReadStatus::ok);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, -7);
+  a = 9;
+  EXPECT_EQ(read_free(in, {a}), ReadStatus::ok);
+  EXPECT_EQ(a, 9);
+  float row[3] = {5, 5, 5};
+  in.open_text("1.5 2.5/\n");
+  int year = 0;
+  EXPECT_EQ(read_free(in, {year, std::span<float>(row)}), ReadStatus::bad);  // 1.5 is no year
+  in.open_text("1850 2.5/\n");
+  EXPECT_EQ(read_free(in, {year, std::span<float>(row)}), ReadStatus::ok);
+  EXPECT_EQ(row[0], 2.5f);
+  EXPECT_EQ(row[1], 5.0f);
+}
+
+TEST(FreeRead, WholeNumbers) {
+  struct Case {
+    const char* text;
+    bool reads;
+    int value;
+  } cases[] = {{"5", true, 5},   {"+5", true, 5},   {"-12", true, -12}, {"5.0", false, 0},
+               {"x", false, 0},  {"+-5", false, 0}, {"5e2", false, 0},  {"99999999999", false, 0}};
+  for (const auto& c : cases) {
+    int v = 0;
+    EXPECT_EQ(parse_integer(c.text, v), c.reads) << c.text;
+    if (c.reads) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}
+
+TEST(FreeRead, Reals) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* text;
+    bool reads;
+    float value;
+  } cases[] = {{"1.5", true, 1.5f},     {"-99.999", true, -99.999f}, {"+2", true, 2.0f},
+               {"1.5d2", true, 150.0f}, {"1.5D-1", true, 0.15f},    {"2E1", true, 20.0f},
+               {".5", true, 0.5f},      {"5.", true, 5.0f},          {"Inf", true, inf},
+               {"-infinity", true, -inf}, {"1e-50", true, 0.0f},    {"1e50", false, 0},
+               {"1.2.3", false, 0},     {"1.5e", false, 0},          {"abc", false, 0},
+               {"0x10", false, 0},      {"--1", false, 0}};
+  for (const auto& c : cases) {
+    float v = 0;
+    EXPECT_EQ(parse_single(c.text, v), c.reads) << c.text;
+    if (c.reads) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+  float v = 0;
+  EXPECT_TRUE(parse_single("NaN", v));
+  EXPECT_TRUE(std::isnan(v));
+  EXPECT_TRUE(parse_single("nan", v));
+  EXPECT_TRUE(std::isnan(v));
+}
+
+TEST(FreeRead, SinglesAreRoundedOnceStraightFromTheDecimal) {
+  // Through double this rounds to the tie 1 + 2^-24 and then to 1.0f.
+  float v = 0;
+  ASSERT_TRUE(parse_single("1.00000005960464477539062500001", v));
+  EXPECT_EQ(v, std::nextafter(1.0f, 2.0f));
+  double d = 0;
+  ASSERT_TRUE(parse_real("0.1", d));
+  EXPECT_EQ(d, 0.1);
+}
+
+TEST(FreeRead, TextValues) {
+  LineReader in;
+  in.open_text("YEAR 'Sea, surface' \"a\"\"b\" averyveryverylongname_over_twenty x\n");
+  std::string n1(20, ' '), n2(20, ' '), n3(20, ' '), n4(20, ' ');
+  EXPECT_EQ(read_free(in, {n1, n2, n3, n4}), ReadStatus::ok);
+  EXPECT_EQ(n1, "YEAR                ");
+  EXPECT_EQ(n2, "Sea, surface        ");
+  EXPECT_EQ(n3, "a\"b                 ");
+  EXPECT_EQ(n4, "averyveryverylongnam");
+}
+
+}  // namespace
+}  // namespace platform

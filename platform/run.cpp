@@ -1,0 +1,65 @@
+#include "platform/run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/line_reader.h"
+#include "platform/text_file.h"
+
+namespace platform {
+
+void pause(std::string_view message) {
+  TextOut& out = TextOut::standard_output();
+  std::string line = " ";
+  line += message;
+  out.write("(a)", {line});
+  // Only the Return key is awaited: the end of input lets the run go on.
+  (void)LineReader::standard_input().next_line();
+}
+
+std::string report_text(const ErrorReport& e) {
+  return "? Run-time error\n? " + e.reason + "\n? " + e.statement + " statement, unit " + e.unit + "\n";
+}
+
+namespace {
+
+void enter_program_folder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec && argv0 != nullptr) exe = std::filesystem::absolute(argv0, ec);
+  if (!ec && exe.has_parent_path()) std::filesystem::current_path(exe.parent_path(), ec);
+  // A failure to change the folder is ignored: names then resolve where we are.
+}
+
+void write_stderr(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int run_program(const char* argv0, const std::function<void()>& body) {
+  enter_program_folder(argv0);
+  try {
+    body();
+    close_all_files();
+    return 0;
+  } catch (const Stop& s) {
+    close_all_files();
+    if (!s.message.empty()) write_stderr(s.message + "\n");
+    return 0;
+  } catch (const ErrorReport& e) {
+    close_all_files();
+    write_stderr(report_text(e));
+    return 255;
+  } catch (const std::exception& e) {
+    close_all_files();
+    write_stderr(report_text(ErrorReport(e.what(), "Internal", "*")));
+    return 255;
+  }
+}
+
+}  // namespace platform

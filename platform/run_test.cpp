@@ -1,0 +1,49 @@
+#include "platform/run.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/line_reader.h"
+#include "platform/text_file.h"
+
+namespace platform {
+namespace {
+
+TEST(Run, ErrorReportLines) {
+  EXPECT_EQ(report_text(ErrorReport("End of file", "READ", "*")),
+            "? Run-time error\n? End of file\n? READ statement, unit *\n");
+}
+
+TEST(Run, StopsAndReportsEndTheRunWithTheirStatus) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program("x", [] { stop("done here"); }), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "done here\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program("x", [] { stop(); }), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program("x", [] { throw ErrorReport("No such file or directory", "OPEN", "10"); }), 255);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "? Run-time error\n? No such file or directory\n? OPEN statement, unit 10\n");
+}
+
+TEST(Run, FilesAreCompleteOnEveryWayOut) {
+  const std::string name = ::testing::TempDir() + "run_test_out.txt";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program("x",
+                        [&] {
+                          static TextOut f;
+                          f.open(12, name);
+                          f.write("(i4)", {1});
+                          throw ErrorReport("End of file", "READ", "*");
+                        }),
+            255);
+  testing::internal::GetCapturedStderr();
+  LineReader in;
+  in.open(10, name);
+  auto l = in.next_line();
+  ASSERT_TRUE(l.has_value());
+  EXPECT_EQ(*l, "   1");
+}
+
+}  // namespace
+}  // namespace platform
