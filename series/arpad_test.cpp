@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <vector>
+
+#include "platform/line_reader.h"
+#include "series/test_noise.h"
 
 namespace series {
 namespace {
@@ -32,20 +34,7 @@ TEST(Memcof, OrderOneOnGeometricSequence) {
   }
 }
 
-// A small generator of our own, so the simulated series is the same on
-// every standard library.
-struct Noise {
-  std::uint64_t state = 88172645463325252ull;
-  double uniform() {  // in (0, 1)
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return (static_cast<double>(state >> 11) + 0.5) / 9007199254740992.0;
-  }
-  double normal() {  // Box-Muller
-    return std::sqrt(-2.0 * std::log(uniform())) * std::cos(6.283185307179586 * uniform());
-  }
-};
+using testing::Noise;
 
 TEST(Memcof, RecoversTheCoefficientsOfASimulatedSecondOrderProcess) {
   // x(t) = 0.6 x(t-1) - 0.3 x(t-2) + e(t), e of unit variance.
@@ -184,6 +173,20 @@ TEST(Arpad, PadsBothEndsAlongTheSeriesAndRestoresTheMean) {
   for (int t = 0; t < n; ++t) EXPECT_NEAR(padded[t + 2], x[t], 1e-5) << t;
   for (const int t : {-2, -1, n, n + 1}) EXPECT_NEAR(padded[t + 2], curve(t), 0.01) << t;
   for (int i = n + 4; i < n + 7; ++i) EXPECT_EQ(padded[i], 0.0f);  // cleared, never written
+}
+
+// Order 0 fits nothing: memcof pauses, and the series comes back as it was
+// (centred and uncentred again) with no end values.
+TEST(Arpad, NoEndValuesPausesAndGivesTheSeriesBack) {
+  platform::LineReader::standard_input().open_text("\n");
+  const std::vector<float> x = {1.5f, 2.25f, 4.0f};
+  std::vector<float> padded(5, 9.0f);
+  int length = 0;
+  ::testing::internal::CaptureStdout();
+  arpad(x, padded, length, 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " never get here\n");
+  EXPECT_EQ(length, 3);
+  EXPECT_EQ(padded, (std::vector<float>{1.5f, 2.25f, 4.0f, 0.0f, 0.0f}));
 }
 
 TEST(Arpad, RefusesWhatItsStorageCannotHoldAndWritesNothing) {
