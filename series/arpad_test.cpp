@@ -34,7 +34,7 @@ TEST(Memcof, OrderOneOnGeometricSequence) {
   }
 }
 
-using testing::Noise;
+using test_support::Noise;
 
 TEST(Memcof, RecoversTheCoefficientsOfASimulatedSecondOrderProcess) {
   // x(t) = 0.6 x(t-1) - 0.3 x(t-2) + e(t), e of unit variance.
