@@ -13,10 +13,6 @@ namespace series {
 
 namespace {
 
-void refuse_unless(bool ok, const char* routine, const std::string& why) {
-  if (!ok) throw InvalidCall(std::string(routine) + ": " + why);
-}
-
 // Does a column-major table of `columns` columns fit its span?
 bool holds(std::size_t size, long long rows, long long columns) {
   return rows >= 0 && columns >= 0 && static_cast<unsigned long long>(rows * columns) <= size;
@@ -25,11 +21,12 @@ bool holds(std::size_t size, long long rows, long long columns) {
 // The span table's checks, shared by both routines.
 void check_spans(const char* routine, std::span<const int> spans, int number_of_series,
                  int span_capacity) {
-  refuse_unless(number_of_series >= 0, routine, "negative number of series");
-  refuse_unless(span_capacity > number_of_series, routine,
-                "span table capacity " + std::to_string(span_capacity) + " below " +
-                    std::to_string(number_of_series + 1) + " rows");
-  refuse_unless(holds(spans.size(), span_capacity, 2), routine, "span table smaller than its capacity");
+  if (number_of_series < 0) refuse(routine, "negative number of series");
+  if (span_capacity <= number_of_series) {
+    refuse(routine, "span table capacity " + std::to_string(span_capacity) + " below " +
+                        std::to_string(number_of_series + 1) + " rows");
+  }
+  if (!holds(spans.size(), span_capacity, 2)) refuse(routine, "span table smaller than its capacity");
 }
 
 // Column c (from 1) of a column-major table, from row r (from 1).
@@ -51,10 +48,11 @@ long long whole_count(float n) {
 void rrbar(std::span<const float> series, std::span<const int> spans, int number_of_series,
            int window_first_year, int& positive, float& rbar, float& sd, float& se,
            int window_length, int row_capacity, int span_capacity) {
-  refuse_unless(window_length >= 1, "rrbar", "window length below 1");
+  if (window_length < 1) refuse("rrbar", "window length below 1");
   check_spans("rrbar", spans, number_of_series, span_capacity);
-  refuse_unless(holds(series.size(), row_capacity, number_of_series), "rrbar",
-                "series matrix smaller than its capacity");
+  if (!holds(series.size(), row_capacity, number_of_series)) {
+    refuse("rrbar", "series matrix smaller than its capacity");
+  }
 
   const auto first_year_of = [&](int j) { return spans[j - 1]; };
   const auto last_year_of = [&](int j) { return spans[static_cast<std::size_t>(span_capacity) + j - 1]; };
@@ -70,9 +68,10 @@ void rrbar(std::span<const float> series, std::span<const int> spans, int number
       const bool covered = window_first_year >= std::max(first_year_of(i), first_year_of(j)) &&
                            std::min(last_year_of(i), last_year_of(j)) >= window_last_year;
       if (!covered) continue;
-      refuse_unless(window_in_matrix, "rrbar",
-                    "window from " + std::to_string(window_first_year) +
-                        " covered by series spans but outside the series matrix");
+      if (!window_in_matrix) {
+        refuse("rrbar", "window from " + std::to_string(window_first_year) +
+                            " covered by series spans but outside the series matrix");
+      }
       float r, a, b;
       pearsn(column(series, row_capacity, i, first_row).first(window_length),
              column(series, row_capacity, j, first_row), r, a, b);
@@ -106,7 +105,7 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
             int span_capacity, platform::TextOut& out) {
   // Every check comes before anything is written, the caller's window
   // length and overlap included.
-  refuse_unless(window_length >= 1, "runbar", "window length " + std::to_string(window_length) + " below 1");
+  if (window_length < 1) refuse("runbar", "window length " + std::to_string(window_length) + " below 1");
   int length = window_length;
   int overlap = window_overlap;
   if (length % 2 == 0) {
@@ -115,21 +114,23 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     overlap = length;
     length = length + 1;
   }
-  refuse_unless(overlap < length, "runbar",
-                "window overlap " + std::to_string(overlap) + " not smaller than the window length " +
-                    std::to_string(length));
+  if (overlap >= length) {
+    refuse("runbar", "window overlap " + std::to_string(overlap) + " not smaller than the window length " +
+                         std::to_string(length));
+  }
   check_spans("runbar", spans, number_of_series, span_capacity);
   const int first_year = spans[number_of_series];
   const int last_year = spans[static_cast<std::size_t>(span_capacity) + number_of_series];
-  refuse_unless(last_year >= first_year, "runbar", "last year before the first year");
+  if (last_year < first_year) refuse("runbar", "last year before the first year");
   const long long years = static_cast<long long>(last_year) - first_year + 1;
-  refuse_unless(years <= row_capacity, "runbar",
-                "row capacity " + std::to_string(row_capacity) + " below " + std::to_string(years) + " years");
-  refuse_unless(holds(series.size(), row_capacity, number_of_series) &&
-                    holds(chronology.size(), row_capacity, 2) && holds(segtab.size(), row_capacity, 7) &&
-                    holds(yrtab.size(), row_capacity, 3),
-                "runbar", "a table smaller than its row capacity");
-  refuse_unless(out.is_open(), "runbar", "the year table's output is not open");
+  if (years > row_capacity) {
+    refuse("runbar", "row capacity " + std::to_string(row_capacity) + " below " + std::to_string(years) + " years");
+  }
+  if (!holds(series.size(), row_capacity, number_of_series) || !holds(chronology.size(), row_capacity, 2) ||
+      !holds(segtab.size(), row_capacity, 7) || !holds(yrtab.size(), row_capacity, 3)) {
+    refuse("runbar", "a table smaller than its row capacity");
+  }
+  if (!out.is_open()) refuse("runbar", "the year table's output is not open");
 
   window_length = length;
   window_overlap = overlap;
