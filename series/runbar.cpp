@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "platform/run.h"
 #include "series/stats.h"
 
 namespace series {
@@ -132,11 +131,20 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
   }
   if (!out.is_open()) refuse("runbar", "the year table's output is not open");
 
+  // Parsed at the first call, so that later calls allocate nothing for them.
+  static const struct {
+    const platform::Format& window = platform::format(
+        "(/1x,'Running RBAR window length: ',t37,i5/1x,'Running RBAR window overlap: ',t37,i5)");
+    const platform::Format& segments = platform::format("(1x,'Running RBAR segments calculated: ',t37,i5)");
+    const platform::Format& heading = platform::format("(' YEAR     NC   RBAR1    EPS1   NEFF1')");
+    const platform::Format& row = platform::format("(i5,i7,6f8.3)");
+  } formats;
+
   window_length = length;
   window_overlap = overlap;
   window_count = 0;
-  platform::say("(/1x,'Running RBAR window length: ',t37,i5/1x,'Running RBAR window overlap: ',t37,i5)",
-                {length, overlap});
+  platform::TextOut& terminal = platform::TextOut::standard_output();
+  terminal.write(formats.window, {length, overlap});
 
   const auto seg = [&](int r, int col) -> float& { return column(segtab, row_capacity, col, r)[0]; };
   const auto running_rbar = column(yrtab, row_capacity, 2).first(years);
@@ -181,7 +189,7 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     seg(c, 6) = rbar / (rbar + (1.0f - rbar) / per_year);
     seg(c, 7) = per_year;
   }
-  platform::say("(1x,'Running RBAR segments calculated: ',t37,i5)", {window_count});
+  terminal.write(formats.segments, {window_count});
 
   const float last_rbar = previous_row >= 0 ? running_rbar[previous_row] : std::numeric_limits<float>::quiet_NaN();
   for (long long r = previous_row + 1; r < years; ++r) running_rbar[r] = last_rbar;
@@ -200,13 +208,12 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     adjusted[r] = window_count == 0 ? values[r] : mean + std::sqrt(R * neff[r]) * (values[r] - mean);
   }
 
-  out.write("(' YEAR     NC   RBAR1    EPS1   NEFF1')");
-  const platform::Format& row = platform::format("(i5,i7,6f8.3)");
+  out.write(formats.heading);
   for (long long r = 0; r < years; ++r) {
     const float n = present[r];
     const float R = running_rbar[r];
     const float eps = R * n / ((1.0f - R) + R * n);
-    out.write(row, {static_cast<long long>(first_year + r), whole_count(n), R, eps, neff[r]});
+    out.write(formats.row, {static_cast<long long>(first_year + r), whole_count(n), R, eps, neff[r]});
   }
 }
 
