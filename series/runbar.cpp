@@ -179,13 +179,13 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     running_rbar[row] = rbar;
     previous_row = row;
 
-    float present = 0.0f;
+    float values_present = 0.0f;
     for (int j = 1; j <= number_of_series; ++j) {
       for (const float v : column(series, row_capacity, j, start - first_year + 1).first(length)) {
-        if (v != rbar_missing) present = present + 1.0f;
+        if (v != rbar_missing) values_present = values_present + 1.0f;
       }
     }
-    const float per_year = present / static_cast<float>(length);
+    const float per_year = values_present / static_cast<float>(length);
     seg(c, 6) = rbar / (rbar + (1.0f - rbar) / per_year);
     seg(c, 7) = per_year;
   }
