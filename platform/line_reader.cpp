@@ -19,10 +19,7 @@ LineReader::~LineReader() { close(); }
 
 LineReader& LineReader::standard_input() {
   static LineReader in;
-  if (in.fd_ < 0 && !in.memory_ && !in.at_end_) {
-    in.fd_ = 0;
-    in.unit_ = "*";
-  }
+  if (in.fd_ < 0 && !in.memory_ && !in.at_end_) in.fd_ = 0;  // its unit is "*" already
   return in;
 }
 
@@ -70,7 +67,9 @@ void LineReader::open_text(std::string text, std::string unit) {
 bool LineReader::fill() {
   if (at_end_ || fd_ < 0) return false;
   if (start_ > 0) {
-    buf_.erase(0, start_);
+    const std::size_t rest = buf_.size() - start_;
+    std::memmove(buf_.data(), buf_.data() + start_, rest);
+    buf_.resize(rest);
     start_ = 0;
   }
   const std::size_t old = buf_.size();
@@ -112,7 +111,11 @@ std::optional<std::string_view> LineReader::next_line() {
   }
   std::string_view raw(buf_.data() + start_, nl - start_);
   start_ = nl < buf_.size() ? nl + 1 : nl;
-  if (raw.find_first_of("\r\t") == std::string_view::npos) return raw;
+  // One pass over the line: find_first_of with a set of two scans the set
+  // once per character, which dominated the reading of long records.
+  bool plain = true;
+  for (const char c : raw) plain &= (c != '\r') & (c != '\t');
+  if (plain) return raw;
   // Drop carriage returns, expand tabs to the next multiple of 8 columns.
   line_.clear();
   for (char c : raw) {

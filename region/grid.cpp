@@ -1,0 +1,82 @@
+#include "region/grid.h"
+
+#include <string>
+
+#include "platform/run.h"
+
+namespace region {
+
+namespace {
+
+GridPoints the_grid_points;
+Reconstruction the_reconstruction;
+// One row more than the limit: a record past the limit is read into it and
+// reported, never written past the table's end.
+float table[max_years + 1][max_grid_points];
+
+}  // namespace
+
+GridPoints& grid_points() { return the_grid_points; }
+Reconstruction& reconstruction() { return the_reconstruction; }
+
+std::span<float> Reconstruction::row(int r) {
+  return {table[r], static_cast<std::size_t>(the_grid_points.count)};
+}
+std::span<const float> Reconstruction::row(int r) const {
+  return {table[r], static_cast<std::size_t>(the_grid_points.count)};
+}
+
+void read_grid_points(platform::LineReader& in, std::string_view file_name, int order) {
+  GridPoints& g = the_grid_points;
+  g.count = 0;
+  for (;;) {
+    const int i = g.count;
+    float& first = order == 2 ? g.lon[i] : g.lat[i];
+    float& second = order == 2 ? g.lat[i] : g.lon[i];
+    const platform::ReadStatus status = platform::read_free(in, {first, second});
+    if (status == platform::ReadStatus::end_of_file) return;
+    if (status == platform::ReadStatus::bad) continue;
+    if (i == max_grid_points) {
+      throw platform::ErrorReport("Too many coordinate pairs in " + std::string(file_name) +
+                                      ": at most " + std::to_string(max_grid_points) + " grid points",
+                                  "READ", in.unit());
+    }
+    g.count = i + 1;
+  }
+}
+
+void move_across_dateline() {
+  for (int i = 0; i < the_grid_points.count; ++i) {
+    float& lon = the_grid_points.lon[i];
+    if (lon < 0.0f) lon = lon + 360.0f;
+  }
+}
+
+platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values) {
+  return platform::read_free(in, {year, values});
+}
+
+void read_reconstruction(platform::LineReader& in, std::string_view file_name,
+                         RecordReader read_record) {
+  if (!in.next_line()) throw platform::ErrorReport("End of file", "READ", in.unit());
+  Reconstruction& rec = the_reconstruction;
+  const auto width = static_cast<std::size_t>(the_grid_points.count);
+  int r = 0;
+  int year = 0;
+  for (;;) {
+    const platform::ReadStatus status = read_record(in, year, {table[r], width});
+    if (status == platform::ReadStatus::end_of_file) break;
+    if (status == platform::ReadStatus::bad) continue;
+    if (r == max_years) {
+      throw platform::ErrorReport("Too many records in " + std::string(file_name) + ": at most " +
+                                      std::to_string(max_years) + " years",
+                                  "READ", in.unit());
+    }
+    if (r == 0) rec.first_year = year;
+    ++r;
+  }
+  rec.years = r;
+  rec.last_year = rec.first_year + r - 1;
+}
+
+}  // namespace region

@@ -1,0 +1,70 @@
+// The two input tables of a region extraction run: the grid point list of
+// the XY coordinates file and the reconstruction table (one row per year,
+// one column per grid point). Both are read once, before the first region,
+// and only read afterwards.
+//
+// The tables are fixed-size static storage: untouched pages cost nothing, so
+// a small input keeps a small footprint while the full 2500 x 12000 table
+// needs no allocation.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/free_read.h"
+#include "platform/line_reader.h"
+
+namespace region {
+
+inline constexpr int max_grid_points = 12000;
+inline constexpr int max_years = 2500;
+// A grid point without data in a year; missing only where a value equals it
+// exactly in single precision.
+inline constexpr float missing_value = -99.999f;
+
+struct GridPoints {
+  int count = 0;
+  // Indexed by grid number - 1. One slot more than the limit, so that a
+  // pair past the limit is read (and reported) without writing past the end.
+  float lat[max_grid_points + 1] = {};
+  float lon[max_grid_points + 1] = {};
+};
+
+struct Reconstruction {
+  int first_year = 0;
+  int last_year = 0;
+  int years = 0;
+  // Row r (0-based) holds the year first_year + r; its first
+  // grid_points().count values are data.
+  std::span<float> row(int r);
+  std::span<const float> row(int r) const;
+};
+
+GridPoints& grid_points();
+Reconstruction& reconstruction();
+
+// Reads coordinate pairs free-form to the end of the file. Order 1: latitude
+// first; order 2: longitude first. A pair that does not read is skipped and
+// takes no grid number. More pairs than the limit end the run with the error
+// report naming the file.
+void read_grid_points(platform::LineReader& in, std::string_view file_name, int order);
+
+// Moves every negative longitude east by 360 degrees.
+void move_across_dateline();
+
+// One reconstruction record: the year and one value per grid point.
+using RecordReader = platform::ReadStatus (*)(platform::LineReader& in, int& year,
+                                              std::span<float> values);
+
+// A record read free-form: it may go on over as many lines as it needs.
+platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values);
+
+// Skips the header line (a file without one ends the run with the error
+// report), then reads one record per year straight into its row; a record
+// that does not read is skipped and the next one fills the same row. Only the
+// first good record's year counts: row r stands for first year + r. More
+// records than the limit end the run with the error report naming the file.
+void read_reconstruction(platform::LineReader& in, std::string_view file_name,
+                         RecordReader read_record);
+
+}  // namespace region

@@ -1,0 +1,10 @@
+#include "series/plplot_calls.h"
+
+namespace series {
+
+PlplotCalls& plplot_calls() {
+  static PlplotCalls calls;
+  return calls;
+}
+
+}  // namespace series

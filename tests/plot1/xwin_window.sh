@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# xwin_window.sh DRIVER SCRATCH_DIR
+# Draws a plot in a real X window on a virtual X server: the window must show
+# the picture (a screenshot with more than its background colour), a key
+# press and a mouse click must each dismiss a page, and the menu must carry
+# the dialogue on to its end. Exits 77 (skipped) where the X tools are missing.
+set -u
+for tool in Xvfb xdotool xwd od; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+driver=$1 scratch=$2
+rm -rf "$scratch" && mkdir -p "$scratch/run" || exit 1
+cp "$driver" "$scratch/run/" || exit 1
+cd "$scratch" || exit 1
+cat > run/plots.txt <<'PLOTS'
+6 1950 2 3
+Year
+DJF SSTs
+Nino West
+Mean of 12 grid points
+Spline of 5 years
+1.5 2.5 4 12.25 3 6
+1 2 3 4 5 6
+PLOTS
+printf 'r\nc\n' > answers
+
+xvfb_pid='' driver_pid=''
+cleanup() {
+  [ -n "$driver_pid" ] && kill "$driver_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; echo "--- standard output:"; cat stdout 2>/dev/null; echo "--- standard error:"; head -20 stderr 2>/dev/null; exit 1; }
+
+# The server picks a free display itself, so parallel runs do not collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display 2>xvfb.log &
+xvfb_pid=$!
+for _ in $(seq 150); do [ -s display ] && break; sleep 0.1; done
+[ -s display ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 display)"
+
+SCREEN_PLOT_DEVICE=xwin timeout 90 ./run/plot1_driver < answers > stdout 2> stderr &
+driver_pid=$!
+
+# The id of the visible plot window, once there is one.
+plot_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name '^PLplot$' 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$driver_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Number of distinct pixel values in a screenshot of the window.
+colours() {
+  xwd -silent -id "$1" > shot.xwd 2>/dev/null || { echo 0; return; }
+  local h size width height bpl ncolours
+  read -r -a h < <(od -An -v -tu1 -N 80 shot.xwd | tr -s ' \n' ' ')
+  be() { echo $(( (h[$1] << 24) | (h[$1 + 1] << 16) | (h[$1 + 2] << 8) | h[$1 + 3] )); }
+  size=$(be 0) width=$(be 16) height=$(be 20) bpl=$(be 48) ncolours=$(be 76)
+  tail -c +$((size + ncolours * 12 + 1)) shot.xwd | head -c $((bpl * height)) |
+    od -An -v -tx4 -w4 | sort -u | wc -l
+  : "$width"
+}
+
+# Waits until the menu prompt has been written `count` times.
+menu_shown() {
+  for _ in $(seq 200); do
+    [ "$(grep -o 'enter option number' stdout | wc -l)" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+win=$(plot_window) || fail "no plot window appeared"
+n=0
+for _ in $(seq 100); do
+  n=$(colours "$win")
+  [ "$n" -ge 3 ] && break
+  sleep 0.1
+done
+[ "$n" -ge 3 ] || fail "the plot window shows $n colours: the picture is not drawn"
+echo "first page: $n colours"
+xdotool key --window "$win" Return 2>/dev/null
+menu_shown 1 || fail "a key press did not dismiss the page"
+
+# "r" draws the same picture again; a click with the right button dismisses it.
+win=$(plot_window) || fail "the replot opened no window"
+for _ in $(seq 100); do n=$(colours "$win"); [ "$n" -ge 3 ] && break; sleep 0.1; done
+[ "$n" -ge 3 ] || fail "the replotted window shows $n colours"
+echo "replot: $n colours"
+xdotool mousemove --window "$win" 100 100 click 3 2>/dev/null
+menu_shown 2 || fail "a mouse click did not dismiss the page"
+
+wait "$driver_pid"
+status=$?
+driver_pid=''
+[ "$status" = 0 ] || fail "exit status $status"
+grep -q 'mean line' stdout || fail "the dialogue did not go on after the menu"
+echo "window test passed"
