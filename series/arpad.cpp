@@ -14,10 +14,6 @@ constexpr double ZERO = 0.0;
 constexpr double ONE = 1.0;
 constexpr double TWO = 2.0;
 
-void refuse_unless(bool ok, const char* routine, const std::string& why) {
-  if (!ok) throw InvalidCall(std::string(routine) + ": " + why);
-}
-
 std::size_t count(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
 // arpad's working storage, kept for the whole run.
@@ -37,10 +33,12 @@ ArpadStorage arpad_storage;
 void memcof(std::span<const float> data, int m, double& xms, std::span<double> d,
             std::span<double> wk1, std::span<double> wk2, std::span<double> wkm) {
   const int n = static_cast<int>(data.size());
-  refuse_unless(wk1.size() + 1 >= data.size() && wk2.size() + 1 >= data.size(), "memcof",
-                "work arrays shorter than the data less one");
-  refuse_unless(d.size() >= count(m) && wkm.size() >= count(m), "memcof",
-                "coefficient or work array shorter than the order " + std::to_string(m));
+  if (wk1.size() + 1 < data.size() || wk2.size() + 1 < data.size()) {
+    refuse("memcof", "work arrays shorter than the data less one");
+  }
+  if (d.size() < count(m) || wkm.size() < count(m)) {
+    refuse("memcof", "coefficient or work array shorter than the order " + std::to_string(m));
+  }
 
   double p = ZERO;
   for (int j = 0; j < n; ++j) {
@@ -75,11 +73,12 @@ void memcof(std::span<const float> data, int m, double& xms, std::span<double> d
 }
 
 void extend(std::span<float> y, int n, int b, std::span<const double> d, int m, int direction) {
-  refuse_unless(n >= 0 && b >= 0 && m >= 0, "extend", "negative count, end count or order");
-  refuse_unless(y.size() >= count(n) + 2 * count(b), "extend",
-                "padded array shorter than " + std::to_string(count(n) + 2 * count(b)));
-  refuse_unless(d.size() >= count(m), "extend", "fewer coefficients than the order");
-  refuse_unless(b == 0 || m <= n + b, "extend", "order above the series length plus the end count");
+  if (n < 0 || b < 0 || m < 0) refuse("extend", "negative count, end count or order");
+  if (y.size() < count(n) + 2 * count(b)) {
+    refuse("extend", "padded array shorter than " + std::to_string(count(n) + 2 * count(b)));
+  }
+  if (d.size() < count(m)) refuse("extend", "fewer coefficients than the order");
+  if (b > 0 && m > n + b) refuse("extend", "order above the series length plus the end count");
 
   const bool forwards = direction == extend_both_ends || direction == extend_after_end;
   const bool backwards = direction == extend_both_ends || direction == extend_before_start;
@@ -101,14 +100,18 @@ void extend(std::span<float> y, int n, int b, std::span<const double> d, int m, 
 
 void arpad(std::span<const float> x, std::span<float> padded, int& padded_length,
            int end_count_plus_one) {
+  if (x.size() > static_cast<std::size_t>(arpad_max_values)) {
+    refuse("arpad", "more than " + std::to_string(arpad_max_values) + " values");
+  }
+  if (end_count_plus_one < 1 || end_count_plus_one > arpad_max_order + 1) {
+    refuse("arpad", "end count plus one " + std::to_string(end_count_plus_one) + " outside 1 to " +
+                        std::to_string(arpad_max_order + 1));
+  }
   const int n = static_cast<int>(x.size());
   const int b = end_count_plus_one - 1;
-  refuse_unless(x.size() <= static_cast<std::size_t>(arpad_max_values), "arpad",
-                "more than " + std::to_string(arpad_max_values) + " values");
-  refuse_unless(b >= 0 && b <= arpad_max_order, "arpad",
-                "order " + std::to_string(b) + " outside 0 to " + std::to_string(arpad_max_order));
-  refuse_unless(padded.size() >= count(n) + 2 * count(b), "arpad",
-                "padded array shorter than " + std::to_string(n + 2 * b));
+  if (padded.size() < count(n) + 2 * count(b)) {
+    refuse("arpad", "padded array shorter than " + std::to_string(n + 2 * b));
+  }
 
   ArpadStorage& s = arpad_storage;
   padded_length = n + 2 * b;

@@ -6,11 +6,18 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace series {
 
 struct InvalidCall : std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
+
+// Throws InvalidCall with "routine: why". The message is built only here,
+// so a call that passes its checks allocates nothing for them.
+[[noreturn]] inline void refuse(const char* routine, const std::string& why) {
+  throw InvalidCall(std::string(routine) + ": " + why);
+}
 
 }  // namespace series

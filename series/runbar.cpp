@@ -6,16 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "platform/run.h"
 #include "series/stats.h"
 
 namespace series {
 
 namespace {
-
-void refuse_unless(bool ok, const char* routine, const std::string& why) {
-  if (!ok) throw InvalidCall(std::string(routine) + ": " + why);
-}
 
 // Does a column-major table of `columns` columns fit its span?
 bool holds(std::size_t size, long long rows, long long columns) {
@@ -25,11 +20,12 @@ bool holds(std::size_t size, long long rows, long long columns) {
 // The span table's checks, shared by both routines.
 void check_spans(const char* routine, std::span<const int> spans, int number_of_series,
                  int span_capacity) {
-  refuse_unless(number_of_series >= 0, routine, "negative number of series");
-  refuse_unless(span_capacity > number_of_series, routine,
-                "span table capacity " + std::to_string(span_capacity) + " below " +
-                    std::to_string(number_of_series + 1) + " rows");
-  refuse_unless(holds(spans.size(), span_capacity, 2), routine, "span table smaller than its capacity");
+  if (number_of_series < 0) refuse(routine, "negative number of series");
+  if (span_capacity <= number_of_series) {
+    refuse(routine, "span table capacity " + std::to_string(span_capacity) + " below " +
+                        std::to_string(number_of_series + 1) + " rows");
+  }
+  if (!holds(spans.size(), span_capacity, 2)) refuse(routine, "span table smaller than its capacity");
 }
 
 // Column c (from 1) of a column-major table, from row r (from 1).
@@ -51,10 +47,11 @@ long long whole_count(float n) {
 void rrbar(std::span<const float> series, std::span<const int> spans, int number_of_series,
            int window_first_year, int& positive, float& rbar, float& sd, float& se,
            int window_length, int row_capacity, int span_capacity) {
-  refuse_unless(window_length >= 1, "rrbar", "window length below 1");
+  if (window_length < 1) refuse("rrbar", "window length below 1");
   check_spans("rrbar", spans, number_of_series, span_capacity);
-  refuse_unless(holds(series.size(), row_capacity, number_of_series), "rrbar",
-                "series matrix smaller than its capacity");
+  if (!holds(series.size(), row_capacity, number_of_series)) {
+    refuse("rrbar", "series matrix smaller than its capacity");
+  }
 
   const auto first_year_of = [&](int j) { return spans[j - 1]; };
   const auto last_year_of = [&](int j) { return spans[static_cast<std::size_t>(span_capacity) + j - 1]; };
@@ -70,9 +67,10 @@ void rrbar(std::span<const float> series, std::span<const int> spans, int number
       const bool covered = window_first_year >= std::max(first_year_of(i), first_year_of(j)) &&
                            std::min(last_year_of(i), last_year_of(j)) >= window_last_year;
       if (!covered) continue;
-      refuse_unless(window_in_matrix, "rrbar",
-                    "window from " + std::to_string(window_first_year) +
-                        " covered by series spans but outside the series matrix");
+      if (!window_in_matrix) {
+        refuse("rrbar", "window from " + std::to_string(window_first_year) +
+                            " covered by series spans but outside the series matrix");
+      }
       float r, a, b;
       pearsn(column(series, row_capacity, i, first_row).first(window_length),
              column(series, row_capacity, j, first_row), r, a, b);
@@ -106,7 +104,7 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
             int span_capacity, platform::TextOut& out) {
   // Every check comes before anything is written, the caller's window
   // length and overlap included.
-  refuse_unless(window_length >= 1, "runbar", "window length " + std::to_string(window_length) + " below 1");
+  if (window_length < 1) refuse("runbar", "window length " + std::to_string(window_length) + " below 1");
   int length = window_length;
   int overlap = window_overlap;
   if (length % 2 == 0) {
@@ -115,27 +113,38 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     overlap = length;
     length = length + 1;
   }
-  refuse_unless(overlap < length, "runbar",
-                "window overlap " + std::to_string(overlap) + " not smaller than the window length " +
-                    std::to_string(length));
+  if (overlap >= length) {
+    refuse("runbar", "window overlap " + std::to_string(overlap) + " not smaller than the window length " +
+                         std::to_string(length));
+  }
   check_spans("runbar", spans, number_of_series, span_capacity);
   const int first_year = spans[number_of_series];
   const int last_year = spans[static_cast<std::size_t>(span_capacity) + number_of_series];
-  refuse_unless(last_year >= first_year, "runbar", "last year before the first year");
+  if (last_year < first_year) refuse("runbar", "last year before the first year");
   const long long years = static_cast<long long>(last_year) - first_year + 1;
-  refuse_unless(years <= row_capacity, "runbar",
-                "row capacity " + std::to_string(row_capacity) + " below " + std::to_string(years) + " years");
-  refuse_unless(holds(series.size(), row_capacity, number_of_series) &&
-                    holds(chronology.size(), row_capacity, 2) && holds(segtab.size(), row_capacity, 7) &&
-                    holds(yrtab.size(), row_capacity, 3),
-                "runbar", "a table smaller than its row capacity");
-  refuse_unless(out.is_open(), "runbar", "the year table's output is not open");
+  if (years > row_capacity) {
+    refuse("runbar", "row capacity " + std::to_string(row_capacity) + " below " + std::to_string(years) + " years");
+  }
+  if (!holds(series.size(), row_capacity, number_of_series) || !holds(chronology.size(), row_capacity, 2) ||
+      !holds(segtab.size(), row_capacity, 7) || !holds(yrtab.size(), row_capacity, 3)) {
+    refuse("runbar", "a table smaller than its row capacity");
+  }
+  if (!out.is_open()) refuse("runbar", "the year table's output is not open");
+
+  // Parsed at the first call, so that later calls allocate nothing for them.
+  static const struct {
+    const platform::Format& window = platform::format(
+        "(/1x,'Running RBAR window length: ',t37,i5/1x,'Running RBAR window overlap: ',t37,i5)");
+    const platform::Format& segments = platform::format("(1x,'Running RBAR segments calculated: ',t37,i5)");
+    const platform::Format& heading = platform::format("(' YEAR     NC   RBAR1    EPS1   NEFF1')");
+    const platform::Format& row = platform::format("(i5,i7,6f8.3)");
+  } formats;
 
   window_length = length;
   window_overlap = overlap;
   window_count = 0;
-  platform::say("(/1x,'Running RBAR window length: ',t37,i5/1x,'Running RBAR window overlap: ',t37,i5)",
-                {length, overlap});
+  platform::TextOut& terminal = platform::TextOut::standard_output();
+  terminal.write(formats.window, {length, overlap});
 
   const auto seg = [&](int r, int col) -> float& { return column(segtab, row_capacity, col, r)[0]; };
   const auto running_rbar = column(yrtab, row_capacity, 2).first(years);
@@ -170,17 +179,17 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     running_rbar[row] = rbar;
     previous_row = row;
 
-    float present = 0.0f;
+    float values_present = 0.0f;
     for (int j = 1; j <= number_of_series; ++j) {
       for (const float v : column(series, row_capacity, j, start - first_year + 1).first(length)) {
-        if (v != rbar_missing) present = present + 1.0f;
+        if (v != rbar_missing) values_present = values_present + 1.0f;
       }
     }
-    const float per_year = present / static_cast<float>(length);
+    const float per_year = values_present / static_cast<float>(length);
     seg(c, 6) = rbar / (rbar + (1.0f - rbar) / per_year);
     seg(c, 7) = per_year;
   }
-  platform::say("(1x,'Running RBAR segments calculated: ',t37,i5)", {window_count});
+  terminal.write(formats.segments, {window_count});
 
   const float last_rbar = previous_row >= 0 ? running_rbar[previous_row] : std::numeric_limits<float>::quiet_NaN();
   for (long long r = previous_row + 1; r < years; ++r) running_rbar[r] = last_rbar;
@@ -199,13 +208,12 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     adjusted[r] = window_count == 0 ? values[r] : mean + std::sqrt(R * neff[r]) * (values[r] - mean);
   }
 
-  out.write("(' YEAR     NC   RBAR1    EPS1   NEFF1')");
-  const platform::Format& row = platform::format("(i5,i7,6f8.3)");
+  out.write(formats.heading);
   for (long long r = 0; r < years; ++r) {
     const float n = present[r];
     const float R = running_rbar[r];
     const float eps = R * n / ((1.0f - R) + R * n);
-    out.write(row, {static_cast<long long>(first_year + r), whole_count(n), R, eps, neff[r]});
+    out.write(formats.row, {static_cast<long long>(first_year + r), whole_count(n), R, eps, neff[r]});
   }
 }
 
