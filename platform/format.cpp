@@ -488,11 +488,19 @@ bool Format::write(std::string& out, Args args) const {
   }
 }
 
+namespace {
+// Looks texts up without making a string of them first.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace
+
 const Format& format(std::string_view text) {
-  static std::unordered_map<std::string, std::unique_ptr<Format>> cache;
+  static std::unordered_map<std::string, std::unique_ptr<Format>, TextHash, std::equal_to<>> cache;
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);
-  auto it = cache.find(std::string(text));
+  auto it = cache.find(text);
   if (it == cache.end()) {
     it = cache.emplace(std::string(text), std::make_unique<Format>(text)).first;
   }

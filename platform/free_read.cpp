@@ -157,7 +157,7 @@ bool parse_real(std::string_view t, double& out) { return parse_float(t, out); }
 
 class FreeReader {
  public:
-  static ReadStatus read(LineReader& in, std::initializer_list<Target> targets) {
+  static ReadStatus read(LineReader& in, std::span<const Target> targets) {
     ListCursor c(in);
     for (const Target& t : targets) {
       switch (t.kind_) {
@@ -208,16 +208,28 @@ class FreeReader {
   }
 };
 
-ReadStatus read_free(LineReader& in, std::initializer_list<Target> targets) {
+ReadStatus read_free(LineReader& in, std::span<const Target> targets) {
   return FreeReader::read(in, targets);
 }
 
-void read_free_or_fail(LineReader& in, std::initializer_list<Target> targets) {
-  switch (read_free(in, targets)) {
+ReadStatus read_free(LineReader& in, std::initializer_list<Target> targets) {
+  return read_free(in, std::span<const Target>(targets.begin(), targets.size()));
+}
+
+void check_read(ReadStatus status, const LineReader& in) {
+  switch (status) {
     case ReadStatus::ok: return;
     case ReadStatus::end_of_file: throw ErrorReport("End of file", "READ", in.unit());
     case ReadStatus::bad: throw ErrorReport("Bad value during list input", "READ", in.unit());
   }
+}
+
+void read_free_or_fail(LineReader& in, std::span<const Target> targets) {
+  check_read(read_free(in, targets), in);
+}
+
+void read_free_or_fail(LineReader& in, std::initializer_list<Target> targets) {
+  check_read(read_free(in, targets), in);
 }
 
 }  // namespace platform

@@ -50,12 +50,21 @@ enum class ReadStatus {
   bad           // a value did not read; the line where it stood is skipped
 };
 
-// Reads one list from `in` into the targets, in order.
+// Reads one list from `in` into the targets, in order. The span form takes
+// a list of targets whose length is known only at run time (a header of
+// names, one per table column).
 ReadStatus read_free(LineReader& in, std::initializer_list<Target> targets);
+ReadStatus read_free(LineReader& in, std::span<const Target> targets);
 
 // As read_free, but end of file and a value that does not read are the
 // run-ending error report (READ statement on the reader's unit).
 void read_free_or_fail(LineReader& in, std::initializer_list<Target> targets);
+void read_free_or_fail(LineReader& in, std::span<const Target> targets);
+
+// The run-ending error report for a read that ended with `status` (end of
+// file or a value that does not read); returns when it is ok. For readers
+// that handle the end of the file themselves.
+void check_read(ReadStatus status, const LineReader& in);
 
 // Single values parsed from a whole token, as the free-form reader parses
 // them (exposed for tests and the fixed-layout reader).

@@ -1,0 +1,35 @@
+// Welmoth's own series plot: one page on the screen device with the series
+// (red), its smooth curve (blue) and its mean line (black) against the
+// years, the series name as the title. No legend, no menu, no save.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace welmoth {
+
+// The window of a plot: the x range runs over the years of the points, the
+// y range over the series and the smooth curve, in single precision.
+struct PlotWindow {
+  float first_year, last_year;
+  float lower, upper;
+};
+
+// The window plot1 draws in. Bounds start at 100000 (lower) and -100000
+// (upper) and move only to values beyond them, so values that are not
+// numbers change nothing. Standardised data (normalise 'y') get a y range
+// symmetric about 0.
+PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
+                       int first_year, char normalise);
+
+// Draws the first n values of the three lines, the first one in year
+// first_year. The y range spans the series and the smooth curve (not the
+// mean line); for standardised data (normalise 'y') it is made symmetric
+// about 0 and the y axis is labelled in standard normal deviates. `rows`
+// is the caller's list capacity and is not used. Every call starts PLplot
+// and ends it again.
+void plot1(int rows, std::span<const float> series, std::span<const float> smooth,
+           std::span<const float> mean_line, int n, int first_year, std::string_view title,
+           char normalise);
+
+}  // namespace welmoth
