@@ -33,6 +33,7 @@ std::uint32_t order_key(float v) {
 int bucket_of(float v) { return static_cast<int>(order_key(v) >> (32 - kBucketBits)); }
 
 int counts[kBuckets];
+// Room for a year of every grid point a region can select.
 float candidates[12000];
 
 void by_mfs(std::span<float> present, float& median, float& largest, float& smallest) {
@@ -45,7 +46,10 @@ void by_mfs(std::span<float> present, float& median, float& largest, float& smal
 void median_largest_smallest(std::span<float> present, float& median, float& largest,
                              float& smallest) {
   const int n = static_cast<int>(present.size());
-  if (n > static_cast<int>(std::size(candidates))) return by_mfs(present, median, largest, smallest);
+  if (n == 0 || n > static_cast<int>(std::size(candidates))) {
+    by_mfs(present, median, largest, smallest);
+    return;
+  }
 
   std::fill(std::begin(counts), std::end(counts), 0);
   float low = present[0], high = present[0];
@@ -61,7 +65,10 @@ void median_largest_smallest(std::span<float> present, float& median, float& lar
     median = largest = smallest = std::numeric_limits<float>::quiet_NaN();
     return;
   }
-  if (minus_zero && plus_zero) return by_mfs(present, median, largest, smallest);
+  if (minus_zero && plus_zero) {
+    by_mfs(present, median, largest, smallest);
+    return;
+  }
 
   // The middle one or two values, 0-based ranks: those mfs averages.
   const int first = n - n / 2 - 1;
