@@ -111,10 +111,8 @@ std::optional<std::string_view> LineReader::next_line() {
   }
   std::string_view raw(buf_.data() + start_, nl - start_);
   start_ = nl < buf_.size() ? nl + 1 : nl;
-  // One pass over the line: find_first_of with a set of two scans the set
-  // once per character, which dominated the reading of long records.
-  bool plain = true;
-  for (const char c : raw) plain &= (c != '\r') & (c != '\t');
+  const bool plain = std::memchr(raw.data(), '\r', raw.size()) == nullptr &&
+                     std::memchr(raw.data(), '\t', raw.size()) == nullptr;
   if (plain) return raw;
   // Drop carriage returns, expand tabs to the next multiple of 8 columns.
   line_.clear();

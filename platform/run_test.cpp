@@ -47,3 +47,22 @@ TEST(Run, FilesAreCompleteOnEveryWayOut) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(Run, APromptLeftOpenIsEndedAsTheRunEnds) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program("x",
+                        [] {
+                          say("(1x,'Enter it',t20,'==> ',$)");
+                          throw ErrorReport("End of file", "READ", "*");
+                        }),
+            255);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), " Enter it" + std::string(10, ' ') + "==> \n");
+}
+
+}  // namespace
+}  // namespace platform

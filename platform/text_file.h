@@ -37,6 +37,8 @@ class TextOut {
 
   // Writes out what is buffered.
   void flush();
+  // Ends a line that a "$" left open, as a run ends.
+  void end_open_line();
 
  private:
   TextOut(int fd, std::string unit, bool flush_each_write);
@@ -44,6 +46,7 @@ class TextOut {
   std::string unit_ = "*";
   std::string name_;
   bool flush_each_write_ = false;
+  bool line_open_ = false;  // the last write ended with "$"
   std::string buffer_;
 };
 
