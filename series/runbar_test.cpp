@@ -265,7 +265,9 @@ struct Call {
   void go(int window_length, int window_overlap) {
     length = window_length;
     overlap = window_overlap;
-    const std::string path = ::testing::TempDir() + "runbar_table.txt";
+    // One file per test: CTest runs the tests of this binary side by side.
+    const std::string path = ::testing::TempDir() + "runbar_table_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     platform::TextOut out;
     out.open(31, path);
     ::testing::internal::CaptureStdout();
