@@ -20,12 +20,14 @@ namespace {
 
 using platform::say;
 
-// Asks for a file name until a file of that name opens on `in`.
+// Asks for a file name until a file of that name opens on `in`. Returns the
+// 80-character text as typed: the file opened is that text without its
+// leading and trailing blanks, while the echo shows the text itself.
 std::string open_input_file(platform::LineReader& in, std::string_view prompt) {
   for (;;) {
     say(prompt);
-    std::string name = platform::file_name(platform::read_line());
-    if (!in.try_open(10, name)) return name;
+    std::string typed = platform::fixed_text(platform::read_line(), 80);
+    if (!in.try_open(10, platform::file_name(typed))) return typed;
   }
 }
 
@@ -44,10 +46,10 @@ int ask_coordinate_order() {
 
 void read_coordinates() {
   platform::LineReader in;
-  const std::string name = open_input_file(in, "(/1x,'Enter file name for XY coordinates',t45,'==> ',$)");
-  say("(/1x,'XY coordinates file opened: ',a)", {platform::fixed_text(name, 80)});
+  const std::string typed = open_input_file(in, "(/1x,'Enter file name for XY coordinates',t45,'==> ',$)");
+  say("(/1x,'XY coordinates file opened: ',a)", {typed});
   const int order = ask_coordinate_order();
-  region::read_grid_points(in, name, order);
+  region::read_grid_points(in, platform::file_name(typed), order);
   say("(/1x,'Grid points read in is: ',i5)", {region::grid_points().count});
   in.close();
 
@@ -58,9 +60,9 @@ void read_coordinates() {
 void read_reconstruction() {
   say("(/1x,'Okay, read in the ENSO reconstruction now.')");
   platform::LineReader in;
-  const std::string name = open_input_file(in, "(/1x,'Input reconstruction file name',t45,'==> ',$)");
-  say("(/1x,'Reconstruction data file opened: ',a)", {platform::fixed_text(name, 80)});
-  region::read_reconstruction(in, name, region::read_free_record);
+  const std::string typed = open_input_file(in, "(/1x,'Input reconstruction file name',t45,'==> ',$)");
+  say("(/1x,'Reconstruction data file opened: ',a)", {typed});
+  region::read_reconstruction(in, platform::file_name(typed), region::read_free_record);
   const region::Reconstruction& rec = region::reconstruction();
   say("(/1x,'Reconstructed data read in: ',3i6)", {rec.first_year, rec.last_year, rec.years});
   in.close();
