@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/line_reader.h"
@@ -98,6 +100,21 @@ TEST(Memcof, AgreesWithTheTextbookFormOfBurgsMethod) {
     for (int k = 0; k < order; ++k) EXPECT_NEAR(d[k], expected[k], 1e-12) << k;
     EXPECT_NEAR(xms, expected_residual, 1e-12);
   }
+}
+
+// The order of the sums shows in the last bits: den adding w1(j)^2 and then
+// w2(j)^2 to the running sum (adding their sum instead changes the residual
+// to ...a4e0 and the first coefficient to ...c781). Worked out from the
+// method's steps in double precision, independently of this code.
+TEST(Memcof, BitForBit) {
+  const std::vector<float> data = {0.3f, -1.2f, 0.8f, 2.1f, -0.4f, -1.7f, 0.9f, 1.3f, -0.2f, 0.6f, -0.9f, 0.1f};
+  std::vector<double> wk1(12), wk2(12), wkm(3), d(3);
+  double xms = 0.0;
+  memcof(data, 3, xms, d, wk1, wk2, wkm);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(xms), 0x3fe407e59315a4e5u);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(d[0]), 0xbfbff25e11c3c78cu);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(d[1]), 0xbfe4e46e4f2be6f1u);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(d[2]), 0x3fa05e7970f5f59bu);
 }
 
 TEST(Memcof, AnOrderAboveTheDataGivesNotANumber) {

@@ -365,6 +365,61 @@ TEST(Runbar, DroppedWindowsLeaveTheNearestAcceptedOnesInTheirPlace) {
   run.expect_nearest_window_rbar();
 }
 
+// A small set, its table worked out from the window rules independently of
+// this code. Windows of 5 years every 3 years (1900-04, 1903-07, ...,
+// 1915-19; 1918-22 would end after 1920). Series 3 and 4 turn against the
+// others from 1909 to 1913, so the window 1909-13 lacks three positive
+// correlations and is dropped. Series 4 starts in 1903 (the first window
+// has only the pairs of series 1 to 3) and is missing in 1904. Each
+// accepted window's RBAR stands at its mid-year, the other years take the
+// nearest one, the earlier on a tie (1911 lies 3 years from both 1908 and
+// 1914).
+TEST(Runbar, YearTableOfASmallSetWithAStepOfThreeYears) {
+  Set s(1900, 1920, 4);
+  for (int j = 1; j <= 4; ++j) {
+    for (int t = 0; t <= 20; ++t) {
+      const float v = static_cast<float>(t * 7 % 11 - 5) + static_cast<float>(t * (j + 2) % 5) * 0.5f;
+      s.at(j, 1900 + t) = j >= 3 && t >= 9 && t <= 13 ? -v : v;
+    }
+  }
+  s.at(4, 1904) = rbar_missing;
+  s.span(4, 1903, 1920);
+  Call run(s);
+  run.go(5, 2);
+  EXPECT_EQ(run.terminal, terminal_text(5, 2, 5));
+  ASSERT_EQ(run.count, 5);
+  const float mid_years[] = {1902, 1905, 1908, 1914, 1917}, pairs[] = {3, 6, 6, 6, 6};
+  const float per_year[] = {3.8f, 3.8f, 4, 4, 4};
+  for (int c = 1; c <= 5; ++c) {
+    EXPECT_EQ(run.seg(c, 1), mid_years[c - 1]) << c;
+    EXPECT_EQ(run.seg(c, 2), pairs[c - 1]) << c;
+    EXPECT_EQ(run.seg(c, 7), per_year[c - 1]) << c;
+  }
+  EXPECT_EQ(run.table,
+            " YEAR     NC   RBAR1    EPS1   NEFF1\n"
+            " 1900      3   0.991   0.997   1.006\n"
+            " 1901      3   0.991   0.997   1.006\n"
+            " 1902      3   0.991   0.997   1.006\n"
+            " 1903      4   0.991   0.998   1.007\n"
+            " 1904      4   0.802   0.942   1.174\n"
+            " 1905      4   0.802   0.942   1.174\n"
+            " 1906      4   0.802   0.942   1.174\n"
+            " 1907      4   0.595   0.855   1.436\n"
+            " 1908      4   0.595   0.855   1.436\n"
+            " 1909      4   0.595   0.855   1.436\n"
+            " 1910      4   0.595   0.855   1.436\n"
+            " 1911      4   0.595   0.855   1.436\n"
+            " 1912      4   0.737   0.918   1.245\n"
+            " 1913      4   0.737   0.918   1.245\n"
+            " 1914      4   0.737   0.918   1.245\n"
+            " 1915      4   0.737   0.918   1.245\n"
+            " 1916      4   0.965   0.991   1.027\n"
+            " 1917      4   0.965   0.991   1.027\n"
+            " 1918      4   0.965   0.991   1.027\n"
+            " 1919      4   0.965   0.991   1.027\n"
+            " 1920      4   0.965   0.991   1.027\n");
+}
+
 TEST(Runbar, YearTableNeffAndAdjustedChronology) {
   Set s(1950, 1964, 4);
   s.fill({1, 0.9, 1.1, 0.8}, 0.8, 5);

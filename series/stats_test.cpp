@@ -75,6 +75,29 @@ TEST(Mfs, MedianFourthsAndRange) {
   }
 }
 
+// The fourths are the hinges at depth (h + 1)/2 from either end, h the
+// depth of the median: checked against that definition for many lengths.
+TEST(Mfs, FourthsAreTheHingesForEveryLength) {
+  for (int n = 1; n <= 60; ++n) {
+    std::vector<float> x(n);
+    for (int i = 0; i < n; ++i) x[i] = static_cast<float>((i * 37) % 61 * 4);  // distinct, shuffled
+    float median, upper, lower, spread, smallest, largest;
+    mfs(x, median, upper, lower, spread, smallest, largest);
+    // Depths counted from 1; a depth ending in one half averages two values.
+    const auto at_depth = [&](double depth, bool from_top) {
+      const int a = static_cast<int>(std::floor(depth)), b = static_cast<int>(std::ceil(depth));
+      const auto value = [&](int d) { return from_top ? x[n - d] : x[d - 1]; };
+      return (value(a) + value(b)) * 0.5f;
+    };
+    const double median_depth = (n + 1) / 2.0;
+    const double hinge_depth = (std::floor(median_depth) + 1) / 2.0;
+    EXPECT_EQ(median, at_depth(median_depth, false)) << n;
+    EXPECT_EQ(lower, at_depth(hinge_depth, false)) << n;
+    EXPECT_EQ(upper, at_depth(hinge_depth, true)) << n;
+    EXPECT_EQ(spread, upper - lower) << n;
+  }
+}
+
 TEST(Mfs, EmptySeriesGivesNotANumber) {
   float out[6] = {1, 2, 3, 4, 5, 6};
   mfs(std::span<float>{}, out[0], out[1], out[2], out[3], out[4], out[5]);
@@ -131,6 +154,25 @@ TEST(Qcksrt, PivotSequenceStartsAgainAtEveryCall) {
   }
 }
 
+// Over several partitions: a list of +0 with one -0 at `from` (1-based).
+// Where the -0 ends up follows the pivots g = 1663, 6056, 3729, 982, ...
+// and the order in which segments are pushed and popped; the positions
+// were worked out from the sort's steps, independently of this code.
+TEST(Qcksrt, PathOfTheSortOverSeveralPartitions) {
+  struct Case {
+    int n, from, to;
+  };
+  const Case cases[] = {{12, 2, 12}, {20, 1, 15}, {20, 6, 17}, {20, 10, 14}, {20, 17, 8},
+                        {20, 20, 7}, {30, 1, 22}, {30, 18, 3}};
+  for (const Case& c : cases) {
+    std::vector<float> x(c.n, 0.0f);
+    x[c.from - 1] = -0.0f;
+    qcksrt(x);
+    const auto minus = std::find_if(x.begin(), x.end(), [](float v) { return std::signbit(v); });
+    EXPECT_EQ(minus - x.begin() + 1, c.to) << "n=" << c.n << " from " << c.from;
+  }
+}
+
 TEST(Qcksrt, NotANumberStaysInsideTheSeries) {
   // NaN has no defined place, but the scans must stay within the series and
   // every value must come out again.
@@ -167,6 +209,19 @@ TEST(Pearsn, StraightLines) {
   EXPECT_NEAR(r, -1.0f, 1e-6f);
   EXPECT_NEAR(b, -3.0f, 1e-5f);
   EXPECT_NEAR(a, 2.0f, 1e-5f);
+}
+
+// Every step in single precision, in the given order: the bits differ from
+// the same statistics taken in double precision (r 0x3f79a61f, a 0xbf176205,
+// b 0x3f8eae7b) and rounded once.
+TEST(Pearsn, SinglePrecisionBitForBit) {
+  const std::vector<float> x = {1.1f, 2.3f, 2.9f, 4.2f, 5.05f, 6.3f, 7.7f};
+  const std::vector<float> y = {0.7f, 1.9f, 3.2f, 3.1f, 5.6f, 5.9f, 8.4f};
+  float r, a, b;
+  pearsn(x, y, r, a, b);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(r), 0x3f79a621u);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(a), 0xbf176210u);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(b), 0x3f8eae7cu);
 }
 
 TEST(Pearsn, ConstantSeriesGiveNotANumber) {
