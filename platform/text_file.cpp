@@ -47,9 +47,12 @@ void TextOut::open(int unit, std::string_view name) {
   if (is_open()) close();
   unit_ = std::to_string(unit);
   name_ = std::string(name);
-  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
+  // Not emptied yet: a file that gets no record keeps what it held; the
+  // first record written starts it anew.
+  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
   if (fd < 0) throw ErrorReport(std::strerror(errno), "OPEN", unit_);
   fd_ = fd;
+  started_ = false;
   buffer_.clear();
   open_files().insert(this);
 }
@@ -80,6 +83,13 @@ void TextOut::end_open_line() {
 }
 
 void TextOut::flush() {
+  if (buffer_.empty()) return;
+  if (!started_ && fd_ > 2 && ::ftruncate(fd_, 0) != 0) {
+    const int err = errno;
+    buffer_.clear();
+    throw ErrorReport(std::strerror(err), "WRITE", unit_);
+  }
+  started_ = true;
   std::size_t done = 0;
   while (done < buffer_.size()) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);

@@ -22,8 +22,10 @@ class TextOut {
   // Standard output, unit "*".
   static TextOut& standard_output();
 
-  // Opens `name` for writing on `unit`, creating it or emptying it (mode
-  // 0664 less the umask). Failure: the error report (operating system's
+  // Opens `name` for writing on `unit`, creating it (mode 0664 less the
+  // umask) where it does not exist. An existing file is written anew from
+  // its start once the first record goes to it, and keeps what it held if
+  // none does. Failure: the error report (operating system's
   // text, OPEN statement, the unit).
   void open(int unit, std::string_view name);
   // Closes and keeps the file; `remove` deletes it after closing.
@@ -47,6 +49,7 @@ class TextOut {
   std::string name_;
   bool flush_each_write_ = false;
   bool line_open_ = false;  // the last write ended with "$"
+  bool started_ = true;     // a record has gone to the file since it was opened
   std::string buffer_;
 };
 
