@@ -12,20 +12,10 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "bench/counting_new.h"
 #include "series/arpad.h"
 #include "series/runbar.h"
 
-namespace {
-std::uint64_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -15,7 +15,8 @@ import os
 import shutil
 import subprocess
 import sys
-import time
+
+from dialogue_timing import run_dialogue
 
 ANSWERS = "\n".join([
     "90", "-90", "360", "-360", "y",                  # the whole globe
@@ -44,30 +45,7 @@ def prepare(build):
 
 
 def run(folder):
-    """Runs the dialogue; returns the time each marker first showed and the
-    peak resident memory in MB."""
-    env = dict(os.environ, SCREEN_PLOT_DEVICE="null")
-    env.pop("DISPLAY", None)
-    proc = subprocess.Popen(["/usr/bin/time", "-f", "%M", "./parrack"], cwd=folder, env=env,
-                            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE)
-    proc.stdin.write(ANSWERS.encode())
-    proc.stdin.close()
-    seen = {}
-    text = b""
-    while True:
-        chunk = os.read(proc.stdout.fileno(), 1 << 16)
-        now = time.monotonic()
-        if not chunk:
-            break
-        text += chunk
-        for marker in (LOAD_FROM, LOAD_TO, WRITE_FROM, WRITE_TO):
-            if marker not in seen and marker in text:
-                seen[marker] = now
-    err = proc.stderr.read().decode()
-    proc.wait()
-    peak_kb = int(err.strip().splitlines()[-1])
-    return seen, peak_kb / 1024.0
+    return run_dialogue("parrack", folder, ANSWERS, (LOAD_FROM, LOAD_TO, WRITE_FROM, WRITE_TO))
 
 
 def main():

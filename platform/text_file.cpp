@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,7 +53,8 @@ void TextOut::open(int unit, std::string_view name) {
   const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
   if (fd < 0) throw ErrorReport(std::strerror(errno), "OPEN", unit_);
   fd_ = fd;
-  started_ = false;
+  struct stat st {};
+  started_ = !(::fstat(fd, &st) == 0 && S_ISREG(st.st_mode));  // devices have nothing to empty
   buffer_.clear();
   open_files().insert(this);
 }
