@@ -60,7 +60,8 @@ void put_fixed_digits(char* dst, int w, int d, bool negative, std::string_view d
   std::string_view int_part = digits.substr(0, static_cast<std::size_t>(int_len));
   while (int_part.size() > 0 && int_part.front() == '0') int_part.remove_prefix(1);
   const int need_no_zero = (negative ? 1 : 0) + static_cast<int>(int_part.size()) + 1 + d;
-  const bool zero = int_part.empty() && need_no_zero + 1 <= w;
+  // A number keeps at least one digit: "0." when it has no decimals.
+  const bool zero = int_part.empty() && (need_no_zero + 1 <= w || d == 0);
   const int need = need_no_zero + (zero ? 1 : 0);
   if (need > w) {
     std::memset(dst, '*', static_cast<std::size_t>(w));
@@ -106,7 +107,7 @@ void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
     int idigits = 0;
     for (std::uint64_t t = ip; t != 0; t /= 10) ++idigits;
     int need = (negative ? 1 : 0) + idigits + 1 + d;
-    const bool zero = idigits == 0 && need + 1 <= w;
+    const bool zero = idigits == 0 && (need + 1 <= w || d == 0);
     if (zero) ++need;
     if (need > w) {
       std::memset(dst, '*', static_cast<std::size_t>(w));

@@ -95,6 +95,8 @@ TEST(FormatWrite, NumberFields) {
       {"(f8.3)", 1e-30, true, "   0.000"},
       {"(f14.3)", 123456789.0, true, " 123456792.000"},  // the float's exact value
       {"(f5.0)", 2.5, true, "   2."},
+      {"(f2.0)", 0.27, true, "0."},            // a number keeps one digit
+      {"(f1.0)", 0.27, true, "*"},
       {"(f9.2)", 45.125, false, "    45.12"},
       {"(f8.3)", nan, true, "     NaN"},
       {"(f2.0)", nan, true, "**"},

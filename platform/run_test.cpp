@@ -51,7 +51,8 @@ TEST(Run, FilesAreCompleteOnEveryWayOut) {
 namespace platform {
 namespace {
 
-TEST(Run, APromptLeftOpenIsEndedAsTheRunEnds) {
+TEST(Run, APromptLeftOpenStaysOpenAsTheRunEnds) {
+  // A stop or an error report writes nothing more on standard output.
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   EXPECT_EQ(run_program("x",
@@ -61,7 +62,7 @@ TEST(Run, APromptLeftOpenIsEndedAsTheRunEnds) {
                         }),
             255);
   testing::internal::GetCapturedStderr();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), " Enter it" + std::string(10, ' ') + "==> \n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), " Enter it" + std::string(10, ' ') + "==> ");
 }
 
 }  // namespace

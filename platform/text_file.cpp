@@ -61,7 +61,6 @@ void TextOut::open(int unit, std::string_view name) {
 
 void TextOut::close(bool remove) {
   if (!is_open()) return;
-  end_open_line();
   flush();
   if (fd_ > 2) ::close(fd_);
   fd_ = -1;
@@ -73,15 +72,8 @@ void TextOut::close(bool remove) {
 
 void TextOut::write(const Format& f, Args args) {
   if (!is_open()) throw ErrorReport("Write to a unit that is not open", "WRITE", unit_);
-  line_open_ = f.write(buffer_, args);
+  f.write(buffer_, args);
   if (flush_each_write_ || buffer_.size() >= kFlushAt) flush();
-}
-
-void TextOut::end_open_line() {
-  if (!is_open() || !line_open_) return;
-  buffer_ += '\n';
-  line_open_ = false;
-  flush();
 }
 
 void TextOut::flush() {
@@ -112,9 +104,6 @@ void close_all_files() {
   for (TextOut* f : files) {
     try {
       if (f == &TextOut::standard_output()) {
-        // Every line ends with a line feed, a prompt left open by the
-        // end of the run included.
-        f->end_open_line();
         f->flush();
       } else {
         f->close();

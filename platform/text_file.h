@@ -39,8 +39,6 @@ class TextOut {
 
   // Writes out what is buffered.
   void flush();
-  // Ends a line that a "$" left open, as a run ends.
-  void end_open_line();
 
  private:
   TextOut(int fd, std::string unit, bool flush_each_write);
@@ -48,7 +46,6 @@ class TextOut {
   std::string unit_ = "*";
   std::string name_;
   bool flush_each_write_ = false;
-  bool line_open_ = false;  // the last write ended with "$"
   bool started_ = true;     // a record has gone to the file since it was opened
   std::string buffer_;
 };

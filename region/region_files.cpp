@@ -77,7 +77,7 @@ void compute_yearly_statistics(const Region& r, const RegionStyle& style, platfo
                           (r.frozen == 'y' && count == r.selected);
     if (!included) continue;
     const int year = rec.first_year + j;
-    if (t.first_year == -1) t.first_year = year;
+    if (t.rows == 0) t.first_year = year;  // -1 is a year like any other here
     const int m = t.rows++;
     style.yearly_statistics(std::span<float>(present_values, static_cast<std::size_t>(count)),
                             t.column[0][m], t.column[1][m], t.column[2][m]);
