@@ -3,7 +3,6 @@
 // names (asking only when one is missing), reads them once, and then, region
 // after region, the user draws a latitude/longitude box and gets its files,
 // its yearly median, largest and smallest values and their plots.
-#include <cstdlib>
 #include <string>
 
 #include "parrack/input_files.h"
@@ -63,11 +62,5 @@ void parrack_program() {
 }  // namespace
 
 int main(int, char** argv) {
-  // PLplot ends the run itself (exit status 1) when it gives up, e.g. on a
-  // plot save file it cannot create: the region files written so far must
-  // still reach the disk. The output registry is made first so that it
-  // outlives the handler.
-  platform::TextOut::standard_output();
-  std::atexit([] { platform::close_all_files(); });
   return platform::run_program(argv[0], parrack_program);
 }

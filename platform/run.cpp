@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,12 @@ void write_stderr(const std::string& text) {
 
 int run_program(const char* argv0, const std::function<void()>& body) {
   enter_program_folder(argv0);
+  // A library may end the run itself (PLplot exits with status 1 when it
+  // gives up, e.g. on a plot file it cannot create): the files written so
+  // far must still reach the disk. The registry of open files is made
+  // first, so that it outlives the handler.
+  TextOut::standard_output();
+  std::atexit([] { close_all_files(); });
   try {
     body();
     close_all_files();

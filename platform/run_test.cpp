@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/line_reader.h"
 #include "platform/text_file.h"
 
@@ -63,6 +66,30 @@ TEST(Run, APromptLeftOpenStaysOpenAsTheRunEnds) {
             255);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), " Enter it" + std::string(10, ' ') + "==> ");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(RunDeathTest, FilesReachTheDiskWhenALibraryEndsTheRun) {
+  const std::string name = ::testing::TempDir() + "run_test_exit.txt";
+  std::remove(name.c_str());
+  EXPECT_EXIT(run_program("x",
+                          [&] {
+                            TextOut f;  // never closed: the library exits past it
+                            f.open(12, name);
+                            f.write("(i4)", {42});
+                            std::exit(1);
+                          }),
+              ::testing::ExitedWithCode(1), "");
+  LineReader in;
+  in.open(10, name);
+  auto l = in.next_line();
+  ASSERT_TRUE(l.has_value());
+  EXPECT_EQ(*l, "  42");
 }
 
 }  // namespace
