@@ -30,3 +30,17 @@ def run_dialogue(program, folder, answers, markers):
     proc.wait()
     peak_kb = int(err.strip().splitlines()[-1])
     return seen, peak_kb / 1024.0
+
+
+def print_region_figures(label, seen, peak, load_file, values_file, markers, load_goal):
+    """Prints the load and write speeds between the four markers (load from,
+    load to, write from, write to) and the peak memory of a region run."""
+    load_from, load_to, write_from, write_to = markers
+    load_mb = os.path.getsize(load_file) / 1e6
+    write_mb = os.path.getsize(values_file) / 1e6
+    load_s = seen[load_to] - seen[load_from]
+    write_s = seen[write_to] - seen[write_from]
+    print(f"{label}: load {load_mb:.0f} MB in {load_s:.2f} s = {load_mb / load_s:.0f} MB/s (goal {load_goal})")
+    print(f"{label}: region values file {write_mb:.0f} MB in {write_s:.2f} s = "
+          f"{write_mb / write_s:.0f} MB/s (goal 250)")
+    print(f"{label}: peak memory {peak:.0f} MB (goal 170)")

@@ -16,7 +16,7 @@ import shutil
 import subprocess
 import sys
 
-from dialogue_timing import run_dialogue
+from dialogue_timing import print_region_figures, run_dialogue
 
 ANSWERS = "\n".join([
     "90", "-90", "360", "-360", "y",                  # the whole globe
@@ -52,15 +52,8 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     folder = prepare(build)
     seen, peak = run(folder)
-    load_mb = os.path.getsize(os.path.join(folder, "Dummy_Reconstructions.txt")) / 1e6
-    write_mb = os.path.getsize(os.path.join(folder, "All_ALL.txt")) / 1e6
-    load_s = seen[LOAD_TO] - seen[LOAD_FROM]
-    write_s = seen[WRITE_TO] - seen[WRITE_FROM]
-    print(f"parrack: load {load_mb:.0f} MB in {load_s:.2f} s = {load_mb / load_s:.0f} MB/s (goal 300)")
-    print(f"parrack: region values file {write_mb:.0f} MB in {write_s:.2f} s = "
-          f"{write_mb / write_s:.0f} MB/s (goal 250)")
-    print(f"parrack: peak memory {peak:.0f} MB (goal 170)")
-
+    print_region_figures("parrack", seen, peak, os.path.join(folder, "Dummy_Reconstructions.txt"),
+                         os.path.join(folder, "All_ALL.txt"), (LOAD_FROM, LOAD_TO, WRITE_FROM, WRITE_TO), 300)
 
 if __name__ == "__main__":
     main()

@@ -15,7 +15,7 @@ import shutil
 import subprocess
 import sys
 
-from dialogue_timing import run_dialogue
+from dialogue_timing import print_region_figures, run_dialogue
 
 
 def answers(xy, recon):
@@ -52,14 +52,8 @@ def main():
     if not os.path.exists(os.path.join(big, "bench_recon.txt")):
         subprocess.run([os.path.join(build, "bench", "region_input_gen"), big], check=True)
     seen, peak = run(big, "bench_XY.txt", "bench_recon.txt")
-    load_mb = os.path.getsize(os.path.join(big, "bench_recon.txt")) / 1e6
-    write_mb = os.path.getsize(os.path.join(big, "All_ALL.txt")) / 1e6
-    load_s = seen[LOAD_TO] - seen[LOAD_FROM]
-    write_s = seen[WRITE_TO] - seen[WRITE_FROM]
-    print(f"full size: load {load_mb:.0f} MB in {load_s:.2f} s = {load_mb / load_s:.0f} MB/s (goal 250)")
-    print(f"full size: region values file {write_mb:.0f} MB in {write_s:.2f} s = "
-          f"{write_mb / write_s:.0f} MB/s (goal 250)")
-    print(f"full size: peak memory {peak:.0f} MB (goal 170)")
+    print_region_figures("full size", seen, peak, os.path.join(big, "bench_recon.txt"),
+                         os.path.join(big, "All_ALL.txt"), (LOAD_FROM, LOAD_TO, WRITE_FROM, WRITE_TO), 250)
 
     small = os.path.join(build, "bench-data-sample")
     prepare(build, small)
