@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <span>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "series/test_noise.h"
+#include "tests/test_support.h"
 
 namespace series {
 namespace {
@@ -265,20 +265,16 @@ struct Call {
   void go(int window_length, int window_overlap) {
     length = window_length;
     overlap = window_overlap;
-    // One file per test: CTest runs the tests of this binary side by side.
-    const std::string path = ::testing::TempDir() + "runbar_table_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    const test_support::ScratchFolder folder;
+    const std::string path = folder / "runbar_table.txt";
     platform::TextOut out;
     out.open(31, path);
-    ::testing::internal::CaptureStdout();
-    runbar(set.values, chronology, set.spans, set.count, segtab, yrtab, count, length, overlap, set.capacity,
-           set.span_capacity(), out);
-    terminal = ::testing::internal::GetCapturedStdout();
+    terminal = test_support::capture_output([&] {
+                 runbar(set.values, chronology, set.spans, set.count, segtab, yrtab, count, length, overlap,
+                        set.capacity, set.span_capacity(), out);
+               }).out;
     out.close();
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    table = text.str();
+    table = test_support::read_whole(path);
   }
 
   // Every year's running RBAR is the RBAR of the accepted window whose
@@ -492,7 +488,7 @@ TEST(Runbar, NoAcceptedWindowLeavesRbarAndNeffUndefined) {
   for (int y = 1950; y <= 1964; ++y) {
     EXPECT_TRUE(std::isnan(run.year(y, 2)) && std::isnan(run.year(y, 3))) << y;
     EXPECT_EQ(run.chron(y, 2), run.chron(y, 1)) << y;
-    expected += " " + std::to_string(y) + "      2     NaN     NaN     NaN\n";
+    expected += ' ' + std::to_string(y) + "      2     NaN     NaN     NaN\n";
   }
   EXPECT_EQ(run.table, expected);
 }
@@ -526,18 +522,19 @@ TEST(Runbar, RefusesWhatItCannotDoAndWritesNothing) {
     const std::vector<float> yrtab = run.yrtab, chronology = run.chronology;
     int length = c.length, overlap = c.overlap, count = -7;
     platform::TextOut out;
-    const std::string path = ::testing::TempDir() + "runbar_refused.txt";
+    const test_support::ScratchFolder folder;
+    const std::string path = folder / "runbar_refused.txt";
     if (c.open) out.open(32, path);
-    ::testing::internal::CaptureStdout();
-    EXPECT_THROW(runbar(set.values, run.chronology, set.spans, set.count,
-                        std::span(run.segtab).first(c.segtab_size),
-                        run.yrtab, count, length, overlap, c.row_capacity, c.span_capacity, out),
-                 InvalidCall);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const test_support::Output written = test_support::capture_output([&] {
+      EXPECT_THROW(runbar(set.values, run.chronology, set.spans, set.count,
+                          std::span(run.segtab).first(c.segtab_size),
+                          run.yrtab, count, length, overlap, c.row_capacity, c.span_capacity, out),
+                   InvalidCall);
+    });
+    EXPECT_EQ(written.out, "");
     if (c.open) {
       out.close();
-      std::ifstream in(path);
-      EXPECT_EQ(in.peek(), std::ifstream::traits_type::eof());
+      EXPECT_EQ(test_support::read_whole(path), "");
     }
     EXPECT_EQ(length, c.length);
     EXPECT_EQ(overlap, c.overlap);

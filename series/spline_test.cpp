@@ -1,19 +1,18 @@
 #include "series/spline.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <numbers>
-#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/run.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -226,44 +225,19 @@ TEST(Spline, LimitIsTheProgramsOwn) {
 }
 
 // Runs `body` as a program would run, with standard output and standard
-// error caught in files; gives the exit status and both texts.
+// error caught; gives the exit status and both texts. The run enters the
+// program's folder, so the test's own working folder is put back after it.
 struct RunResult {
   int status;
   std::string out, err;
 };
 RunResult run_as_program(const std::function<void()>& body) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  const std::filesystem::path out_path = dir / ("spline_out_" + std::to_string(getpid()));
-  const std::filesystem::path err_path = dir / ("spline_err_" + std::to_string(getpid()));
   const std::filesystem::path cwd = std::filesystem::current_path();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const int saved_out = dup(1), saved_err = dup(2);
-  FILE* out = std::fopen(out_path.c_str(), "w");
-  FILE* err = std::fopen(err_path.c_str(), "w");
-  dup2(fileno(out), 1);
-  dup2(fileno(err), 2);
-  RunResult result{platform::run_program("spline_test", body), "", ""};
-  std::fflush(stdout);
-  std::fflush(stderr);
-  dup2(saved_out, 1);
-  dup2(saved_err, 2);
-  close(saved_out);
-  close(saved_err);
-  std::fclose(out);
-  std::fclose(err);
+  int status = -1;
+  const test_support::Output output =
+      test_support::capture_output([&] { status = platform::run_program("spline_test", body); });
   std::filesystem::current_path(cwd);
-  auto slurp = [](const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  };
-  result.out = slurp(out_path);
-  result.err = slurp(err_path);
-  std::filesystem::remove(out_path);
-  std::filesystem::remove(err_path);
-  return result;
+  return {status, output.out, output.err};
 }
 
 template <int mxy>
