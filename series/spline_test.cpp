@@ -265,6 +265,49 @@ TEST(Spline, MoreValuesThanTheLimitStopTheProgram) {
   expect_too_long_stop<series::welmoth_spline_limit>();
 }
 
+// A series or working storage shorter than the count is refused before
+// anything is written. A program that lets the refusal through ends with the
+// error report that names it.
+TEST(Spline, RefusesStorageShorterThanTheCount) {
+  const std::vector<float> y = noise(10, 19);
+  std::vector<float> s(10, 7.0f);
+  std::vector<series::SplineBandRow> band(8);
+  std::vector<double> rhs(8);
+  float p = 5.0f;
+  struct Case {
+    const char* what;
+    std::size_t y, s, band, rhs;
+  };
+  const Case cases[] = {
+      {"series", 9, 10, 8, 8},
+      {"smooth curve", 10, 9, 8, 8},
+      {"band rows", 10, 10, 7, 8},
+      {"right-hand side", 10, 10, 8, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      series::spline_with_storage(10, std::span(y).first(c.y), std::span(s).first(c.s), p, 5, kLimit,
+                                  std::span(band).first(c.band), std::span(rhs).first(c.rhs));
+      ADD_FAILURE() << "not refused";
+    } catch (const series::InvalidCall& e) {
+      EXPECT_STREQ(e.what(), "spline: series or working storage shorter than the count");
+    }
+    EXPECT_EQ(p, 5.0f);
+    EXPECT_EQ(s, std::vector<float>(10, 7.0f));
+  }
+
+  const RunResult r = run_as_program([&] {
+    series::spline_with_storage(10, y, s, p, 5, kLimit, std::span(band).first(7), rhs);
+  });
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "? Run-time error\n"
+            "? spline: series or working storage shorter than the count\n"
+            "? Internal statement, unit *\n");
+}
+
 TEST(Spline, EarlierCallsLeaveNoTrace) {
   const std::vector<float> y = noise(25, 16);
   const std::vector<float> first = smooth(y, 9);

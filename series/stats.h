@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "series/invalid_call.h"
+
 namespace series {
 
 // Mean (sum / n) and standard deviation (n - 1 in the denominator) of the
@@ -24,8 +26,9 @@ void mfs(std::span<float> x, float& median, float& upper_fourth, float& lower_fo
 // Equal values may change their relative order.
 void qcksrt(std::span<float> x);
 
-// Pearson correlation r of x and y (x.size() values each; y must hold at
-// least as many) and the least-squares line y = a + b*x.
+// Pearson correlation r of x and y (x.size() values each) and the
+// least-squares line y = a + b*x. A y shorter than x is refused with
+// InvalidCall.
 void pearsn(std::span<const float> x, std::span<const float> y, float& r, float& a, float& b);
 
 // Fills the whole text variable with blanks (its length unchanged).

@@ -233,6 +233,18 @@ TEST(Pearsn, ConstantSeriesGiveNotANumber) {
   EXPECT_TRUE(std::isnan(r) && std::isnan(a) && std::isnan(b));
 }
 
+TEST(Pearsn, RefusesASecondSeriesShorterThanTheFirst) {
+  const std::vector<float> x = {1.0f, 2.0f, 4.0f}, y = {2.0f, 3.0f};
+  float r = 7.0f, a = 7.0f, b = 7.0f;
+  try {
+    pearsn(x, y, r, a, b);
+    ADD_FAILURE() << "not refused";
+  } catch (const series::InvalidCall& e) {
+    EXPECT_STREQ(e.what(), "pearsn: y shorter than x");
+  }
+  EXPECT_TRUE(r == 7.0f && a == 7.0f && b == 7.0f);
+}
+
 TEST(Blank, FillsTheWholeVariable) {
   std::string name = "Nino3" + std::string(15, ' ');
   name[10] = 'x';
