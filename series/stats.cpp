@@ -137,6 +137,4 @@ void pearsn(std::span<const float> x, std::span<const float> y, float& r, float&
   a = ybar - b * xbar;
 }
 
-void blank(std::string& text) { text.assign(text.size(), ' '); }
-
 }  // namespace series

@@ -1,10 +1,9 @@
-// Series statistics, sorting and blank filling, in single precision. None
+// Series statistics and sorting, in single precision. None
 // of them prints anything; none allocates; their working variables are set
 // by every call before they are read (they are not re-entrant).
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "series/invalid_call.h"
 
@@ -30,8 +29,5 @@ void qcksrt(std::span<float> x);
 // least-squares line y = a + b*x. A y shorter than x is refused with
 // InvalidCall.
 void pearsn(std::span<const float> x, std::span<const float> y, float& r, float& a, float& b);
-
-// Fills the whole text variable with blanks (its length unchanged).
-void blank(std::string& text);
 
 }  // namespace series

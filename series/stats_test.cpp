@@ -7,12 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <string>
 #include <vector>
 
 namespace {
 
-using series::blank;
 using series::mfs;
 using series::mnsd;
 using series::pearsn;
@@ -243,16 +241,6 @@ TEST(Pearsn, RefusesASecondSeriesShorterThanTheFirst) {
     EXPECT_STREQ(e.what(), "pearsn: y shorter than x");
   }
   EXPECT_TRUE(r == 7.0f && a == 7.0f && b == 7.0f);
-}
-
-TEST(Blank, FillsTheWholeVariable) {
-  std::string name = "Nino3" + std::string(15, ' ');
-  name[10] = 'x';
-  blank(name);
-  EXPECT_EQ(name, std::string(20, ' '));
-  std::string empty;
-  blank(empty);
-  EXPECT_EQ(empty, "");
 }
 
 }  // namespace
