@@ -316,7 +316,12 @@ TEST(Spline, EarlierCallsLeaveNoTrace) {
 }
 
 // Exact results, kept so that any change in the order of operations shows.
-// They were taken once the dense solve and the frequency response agreed.
+// REGRESSION LOCK: these bit patterns were captured from this code's own
+// output once the dense solve and the frequency response agreed with it;
+// they were not worked out independently. They say "the last bits have not
+// changed", not "the last bits are right": a change that moves them needs
+// its new patterns checked against the stated order of operations before
+// they replace these.
 TEST(Spline, ExactBitPatterns) {
   struct Case {
     std::vector<float> y;

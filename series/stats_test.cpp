@@ -211,7 +211,9 @@ TEST(Pearsn, StraightLines) {
 
 // Every step in single precision, in the given order: the bits differ from
 // the same statistics taken in double precision (r 0x3f79a61f, a 0xbf176205,
-// b 0x3f8eae7b) and rounded once.
+// b 0x3f8eae7b) and rounded once. Both sets were worked out step by step,
+// rounding to single precision after every operation, independently of
+// this code.
 TEST(Pearsn, SinglePrecisionBitForBit) {
   const std::vector<float> x = {1.1f, 2.3f, 2.9f, 4.2f, 5.05f, 6.3f, 7.7f};
   const std::vector<float> y = {0.7f, 1.9f, 3.2f, 3.1f, 5.6f, 5.9f, 8.4f};
