@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/run.h"
+#include "tests/test_support.h"
 
 namespace parrack {
 namespace {
@@ -56,16 +57,13 @@ TEST(InputFiles, RecordsOneLineEachInTheFixedLayout) {
 }
 
 TEST(InputFiles, ExistenceTest) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "parrack_input_files_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir / "folder");
+  const test_support::ScratchFolder dir;
+  std::filesystem::create_directory(dir / "folder");
   std::ofstream(dir / "file.txt") << "1 2\n";
   EXPECT_TRUE(entry_exists((dir / "file.txt").string()));
   EXPECT_TRUE(entry_exists((dir / "folder").string()));  // any entry counts
   EXPECT_FALSE(entry_exists((dir / "none.txt").string()));
   EXPECT_THROW(entry_exists(""), platform::ErrorReport);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,29 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+
+#include "tests/test_support.h"
 
 namespace platform {
 namespace {
 
-std::string contents(const std::string& name) {
-  std::ifstream f(name);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 TEST(TextOut, AnExistingFileIsWrittenAnewOnlyOnceARecordGoesToIt) {
-  const std::string name = ::testing::TempDir() + "text_file_test.txt";
+  const test_support::ScratchFolder folder;
+  const std::string name = folder / "text_file_test.txt";
   std::ofstream(name) << "an earlier run's\nlonger\ncontents\n";
   TextOut out;
   out.open(11, name);
   out.close();
-  EXPECT_EQ(contents(name), "an earlier run's\nlonger\ncontents\n");
+  EXPECT_EQ(test_support::read_whole(name), "an earlier run's\nlonger\ncontents\n");
   out.open(11, name);
   out.write("(i4)", {7});
   out.close();
-  EXPECT_EQ(contents(name), "   7\n");
+  EXPECT_EQ(test_support::read_whole(name), "   7\n");
   out.open(11, name);
   out.close(/*remove=*/true);
   EXPECT_FALSE(std::ifstream(name).good());

@@ -9,6 +9,7 @@
 
 #include "platform/line_reader.h"
 #include "series/test_noise.h"
+#include "tests/test_support.h"
 
 namespace series {
 namespace {
@@ -199,9 +200,7 @@ TEST(Arpad, NoEndValuesPausesAndGivesTheSeriesBack) {
   const std::vector<float> x = {1.5f, 2.25f, 4.0f};
   std::vector<float> padded(5, 9.0f);
   int length = 0;
-  ::testing::internal::CaptureStdout();
-  arpad(x, padded, length, 1);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " never get here\n");
+  EXPECT_EQ(test_support::capture_output([&] { arpad(x, padded, length, 1); }).out, " never get here\n");
   EXPECT_EQ(length, 3);
   EXPECT_EQ(padded, (std::vector<float>{1.5f, 2.25f, 4.0f, 0.0f, 0.0f}));
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <span>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "series/test_noise.h"
+#include "tests/test_support.h"
 
 namespace series {
 namespace {
@@ -265,20 +265,16 @@ struct Call {
   void go(int window_length, int window_overlap) {
     length = window_length;
     overlap = window_overlap;
-    // One file per test: CTest runs the tests of this binary side by side.
-    const std::string path = ::testing::TempDir() + "runbar_table_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    const test_support::ScratchFolder folder;
+    const std::string path = folder / "runbar_table.txt";
     platform::TextOut out;
     out.open(31, path);
-    ::testing::internal::CaptureStdout();
-    runbar(set.values, chronology, set.spans, set.count, segtab, yrtab, count, length, overlap, set.capacity,
-           set.span_capacity(), out);
-    terminal = ::testing::internal::GetCapturedStdout();
+    terminal = test_support::capture_output([&] {
+                 runbar(set.values, chronology, set.spans, set.count, segtab, yrtab, count, length, overlap,
+                        set.capacity, set.span_capacity(), out);
+               }).out;
     out.close();
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    table = text.str();
+    table = test_support::read_whole(path);
   }
 
   // Every year's running RBAR is the RBAR of the accepted window whose
@@ -307,48 +303,46 @@ std::string terminal_text(int length, int overlap, int windows) {
          line(" Running RBAR segments calculated: ", windows);
 }
 
-TEST(Runbar, AnEvenWindowLengthIsMadeOddAndWindowsStartEveryYear) {
+// An even window length is made odd, with windows starting every year; an
+// odd one keeps its overlap. Every accepted window stands at its mid-year
+// with the statistics of its years, and every year takes the RBAR of the
+// nearest window: the first and the last window's for the years before and
+// after them, the earlier one's on a tie.
+TEST(Runbar, WindowLengthOverlapAndTheWindowsTheyGive) {
+  struct Case {
+    int length, overlap;            // as given
+    int used_length, used_overlap;  // as runbar gives them back
+    int windows;
+  };
+  const Case cases[] = {
+      {30, 10, 31, 30, 70},  // from 1900-1930 to 1969-1999
+      {31, 15, 31, 15, 5},   // every 16 years; 1980 would end after 1999
+  };
   Set s(1900, 1999, 4);
   s.fill({1, 0.9, 1.1, 0.8}, 0.7);
-  Call run(s);
-  run.go(30, 10);
-  EXPECT_EQ(run.length, 31);
-  EXPECT_EQ(run.overlap, 30);
-  ASSERT_EQ(run.count, 70);  // windows from 1900-1930 to 1969-1999
-  EXPECT_EQ(run.terminal, terminal_text(31, 30, 70));
-  for (int c = 1; c <= 70; ++c) {
-    SCOPED_TRACE(c);
-    const int from = 1899 + c;
-    EXPECT_EQ(run.seg(c, 1), from + 15);
-    const Window expected = expected_window(s, from, 31);
-    EXPECT_EQ(run.seg(c, 2), expected.positive);
-    EXPECT_NEAR(run.seg(c, 3), expected.rbar, 1e-5);
-    EXPECT_NEAR(run.seg(c, 4), expected.sd, 1e-4);
-    EXPECT_NEAR(run.seg(c, 5), expected.se, 1e-4);
-    EXPECT_FLOAT_EQ(run.seg(c, 7), 4.0f);
-    const double r = run.seg(c, 3);
-    EXPECT_NEAR(run.seg(c, 6), r / (r + (1 - r) / 4.0), 1e-6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "length " << c.length << " overlap " << c.overlap);
+    Call run(s);
+    run.go(c.length, c.overlap);
+    EXPECT_EQ(run.length, c.used_length);
+    EXPECT_EQ(run.overlap, c.used_overlap);
+    ASSERT_EQ(run.count, c.windows);
+    EXPECT_EQ(run.terminal, terminal_text(c.used_length, c.used_overlap, c.windows));
+    const int step = c.used_length - c.used_overlap;
+    for (int w = 1; w <= c.windows; ++w) {
+      SCOPED_TRACE(w);
+      const int from = 1900 + step * (w - 1);
+      EXPECT_EQ(run.seg(w, 1), from + c.used_length / 2);
+      const Window expected = expected_window(s, from, c.used_length);
+      EXPECT_EQ(run.seg(w, 2), expected.positive);
+      EXPECT_NEAR(run.seg(w, 3), expected.rbar, 1e-5);
+      EXPECT_NEAR(run.seg(w, 4), expected.sd, 1e-4);
+      EXPECT_NEAR(run.seg(w, 5), expected.se, 1e-4);
+      EXPECT_NEAR(run.seg(w, 6), run.seg(w, 3) / (run.seg(w, 3) + (1 - run.seg(w, 3)) / 4.0), 1e-6);
+      EXPECT_FLOAT_EQ(run.seg(w, 7), 4.0f);
+    }
+    run.expect_nearest_window_rbar();
   }
-  // Each window stands at its mid-year; the years before the first and
-  // after the last repeat the first and the last window.
-  for (int y = 1900; y <= 1915; ++y) EXPECT_EQ(run.year(y, 2), run.seg(1, 3)) << y;
-  for (int c = 1; c <= 70; ++c) EXPECT_EQ(run.year(1914 + c, 2), run.seg(c, 3)) << c;
-  for (int y = 1984; y <= 1999; ++y) EXPECT_EQ(run.year(y, 2), run.seg(70, 3)) << y;
-}
-
-TEST(Runbar, AnOddWindowLengthKeepsItsOverlap) {
-  Set s(1900, 1999, 4);
-  s.fill({1, 0.9, 1.1, 0.8}, 0.7);
-  Call run(s);
-  run.go(31, 15);
-  EXPECT_EQ(run.length, 31);
-  EXPECT_EQ(run.overlap, 15);
-  ASSERT_EQ(run.count, 5);  // starts every 16 years; 1980 would end after 1999
-  EXPECT_EQ(run.terminal, terminal_text(31, 15, 5));
-  for (int c = 1; c <= 5; ++c) EXPECT_EQ(run.seg(c, 1), 1900 + 16 * (c - 1) + 15) << c;
-  run.expect_nearest_window_rbar();
-  EXPECT_EQ(run.year(1923, 2), run.seg(1, 3));  // as near to 1915 as to 1931
-  EXPECT_EQ(run.year(1924, 2), run.seg(2, 3));
 }
 
 TEST(Runbar, DroppedWindowsLeaveTheNearestAcceptedOnesInTheirPlace) {
@@ -492,7 +486,7 @@ TEST(Runbar, NoAcceptedWindowLeavesRbarAndNeffUndefined) {
   for (int y = 1950; y <= 1964; ++y) {
     EXPECT_TRUE(std::isnan(run.year(y, 2)) && std::isnan(run.year(y, 3))) << y;
     EXPECT_EQ(run.chron(y, 2), run.chron(y, 1)) << y;
-    expected += " " + std::to_string(y) + "      2     NaN     NaN     NaN\n";
+    expected += ' ' + std::to_string(y) + "      2     NaN     NaN     NaN\n";
   }
   EXPECT_EQ(run.table, expected);
 }
@@ -526,18 +520,19 @@ TEST(Runbar, RefusesWhatItCannotDoAndWritesNothing) {
     const std::vector<float> yrtab = run.yrtab, chronology = run.chronology;
     int length = c.length, overlap = c.overlap, count = -7;
     platform::TextOut out;
-    const std::string path = ::testing::TempDir() + "runbar_refused.txt";
+    const test_support::ScratchFolder folder;
+    const std::string path = folder / "runbar_refused.txt";
     if (c.open) out.open(32, path);
-    ::testing::internal::CaptureStdout();
-    EXPECT_THROW(runbar(set.values, run.chronology, set.spans, set.count,
-                        std::span(run.segtab).first(c.segtab_size),
-                        run.yrtab, count, length, overlap, c.row_capacity, c.span_capacity, out),
-                 InvalidCall);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const test_support::Output written = test_support::capture_output([&] {
+      EXPECT_THROW(runbar(set.values, run.chronology, set.spans, set.count,
+                          std::span(run.segtab).first(c.segtab_size),
+                          run.yrtab, count, length, overlap, c.row_capacity, c.span_capacity, out),
+                   InvalidCall);
+    });
+    EXPECT_EQ(written.out, "");
     if (c.open) {
       out.close();
-      std::ifstream in(path);
-      EXPECT_EQ(in.peek(), std::ifstream::traits_type::eof());
+      EXPECT_EQ(test_support::read_whole(path), "");
     }
     EXPECT_EQ(length, c.length);
     EXPECT_EQ(overlap, c.overlap);

@@ -1,7 +1,6 @@
 #include "series/spline.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/run.h"
 #include "platform/text_file.h"
@@ -42,7 +41,7 @@ void spline_with_storage(int n, std::span<const float> y, std::span<float> s, fl
   const int m = n - 2;
   if (y.size() < static_cast<std::size_t>(n) || s.size() < static_cast<std::size_t>(n) ||
       band.size() < static_cast<std::size_t>(m) || rhs.size() < static_cast<std::size_t>(m)) {
-    throw std::length_error("spline: series or working storage shorter than the count");
+    refuse("spline", "series or working storage shorter than the count");
   }
   SplineBandRow* a = band.data();
   double* r = rhs.data();

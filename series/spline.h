@@ -12,6 +12,8 @@
 
 #include <span>
 
+#include "series/invalid_call.h"
+
 namespace series {
 
 // Length limits of the programs.
@@ -36,7 +38,8 @@ void spline_with_storage(int n, std::span<const float> y, std::span<float> s, fl
 // Smooths y(1..n) into s(1..n) at the spline period `period` (years); p
 // receives the smoothing parameter. n < 4: s[0] = spline_too_short only.
 // n > mxy: the too-long message and a stop of the program. y and s must
-// hold at least n values when 4 <= n <= mxy.
+// hold at least n values when 4 <= n <= mxy (refused with InvalidCall
+// otherwise, as is working storage of fewer than n - 2 rows).
 template <int mxy>
 void spline(int n, std::span<const float> y, std::span<float> s, float& p, int period) {
   static SplineBandRow band[mxy];

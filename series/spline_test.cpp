@@ -1,19 +1,18 @@
 #include "series/spline.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <numbers>
-#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/run.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -226,44 +225,19 @@ TEST(Spline, LimitIsTheProgramsOwn) {
 }
 
 // Runs `body` as a program would run, with standard output and standard
-// error caught in files; gives the exit status and both texts.
+// error caught; gives the exit status and both texts. The run enters the
+// program's folder, so the test's own working folder is put back after it.
 struct RunResult {
   int status;
   std::string out, err;
 };
 RunResult run_as_program(const std::function<void()>& body) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  const std::filesystem::path out_path = dir / ("spline_out_" + std::to_string(getpid()));
-  const std::filesystem::path err_path = dir / ("spline_err_" + std::to_string(getpid()));
   const std::filesystem::path cwd = std::filesystem::current_path();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const int saved_out = dup(1), saved_err = dup(2);
-  FILE* out = std::fopen(out_path.c_str(), "w");
-  FILE* err = std::fopen(err_path.c_str(), "w");
-  dup2(fileno(out), 1);
-  dup2(fileno(err), 2);
-  RunResult result{platform::run_program("spline_test", body), "", ""};
-  std::fflush(stdout);
-  std::fflush(stderr);
-  dup2(saved_out, 1);
-  dup2(saved_err, 2);
-  close(saved_out);
-  close(saved_err);
-  std::fclose(out);
-  std::fclose(err);
+  int status = -1;
+  const test_support::Output output =
+      test_support::capture_output([&] { status = platform::run_program("spline_test", body); });
   std::filesystem::current_path(cwd);
-  auto slurp = [](const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  };
-  result.out = slurp(out_path);
-  result.err = slurp(err_path);
-  std::filesystem::remove(out_path);
-  std::filesystem::remove(err_path);
-  return result;
+  return {status, output.out, output.err};
 }
 
 template <int mxy>
@@ -291,6 +265,49 @@ TEST(Spline, MoreValuesThanTheLimitStopTheProgram) {
   expect_too_long_stop<series::welmoth_spline_limit>();
 }
 
+// A series or working storage shorter than the count is refused before
+// anything is written. A program that lets the refusal through ends with the
+// error report that names it.
+TEST(Spline, RefusesStorageShorterThanTheCount) {
+  const std::vector<float> y = noise(10, 19);
+  std::vector<float> s(10, 7.0f);
+  std::vector<series::SplineBandRow> band(8);
+  std::vector<double> rhs(8);
+  float p = 5.0f;
+  struct Case {
+    const char* what;
+    std::size_t y, s, band, rhs;
+  };
+  const Case cases[] = {
+      {"series", 9, 10, 8, 8},
+      {"smooth curve", 10, 9, 8, 8},
+      {"band rows", 10, 10, 7, 8},
+      {"right-hand side", 10, 10, 8, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      series::spline_with_storage(10, std::span(y).first(c.y), std::span(s).first(c.s), p, 5, kLimit,
+                                  std::span(band).first(c.band), std::span(rhs).first(c.rhs));
+      ADD_FAILURE() << "not refused";
+    } catch (const series::InvalidCall& e) {
+      EXPECT_STREQ(e.what(), "spline: series or working storage shorter than the count");
+    }
+    EXPECT_EQ(p, 5.0f);
+    EXPECT_EQ(s, std::vector<float>(10, 7.0f));
+  }
+
+  const RunResult r = run_as_program([&] {
+    series::spline_with_storage(10, y, s, p, 5, kLimit, std::span(band).first(7), rhs);
+  });
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "? Run-time error\n"
+            "? spline: series or working storage shorter than the count\n"
+            "? Internal statement, unit *\n");
+}
+
 TEST(Spline, EarlierCallsLeaveNoTrace) {
   const std::vector<float> y = noise(25, 16);
   const std::vector<float> first = smooth(y, 9);
@@ -299,7 +316,12 @@ TEST(Spline, EarlierCallsLeaveNoTrace) {
 }
 
 // Exact results, kept so that any change in the order of operations shows.
-// They were taken once the dense solve and the frequency response agreed.
+// REGRESSION LOCK: these bit patterns were captured from this code's own
+// output once the dense solve and the frequency response agreed with it;
+// they were not worked out independently. They say "the last bits have not
+// changed", not "the last bits are right": a change that moves them needs
+// its new patterns checked against the stated order of operations before
+// they replace these.
 TEST(Spline, ExactBitPatterns) {
   struct Case {
     std::vector<float> y;

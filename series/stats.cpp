@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace series {
 
@@ -116,7 +115,7 @@ void qcksrt(std::span<float> x) {
 
 void pearsn(std::span<const float> x, std::span<const float> y, float& r, float& a, float& b) {
   const std::size_t count = x.size();
-  if (y.size() < count) throw std::length_error("pearsn: y shorter than x");
+  if (y.size() < count) refuse("pearsn", "y shorter than x");
   const float n = static_cast<float>(static_cast<int>(count));
   float sx = 0.0f, sy = 0.0f;
   for (std::size_t i = 0; i < count; ++i) {
@@ -137,7 +136,5 @@ void pearsn(std::span<const float> x, std::span<const float> y, float& r, float&
   b = (std::sqrt(syy / (n - 1.0f)) / std::sqrt(sxx / (n - 1.0f))) * r;
   a = ybar - b * xbar;
 }
-
-void blank(std::string& text) { text.assign(text.size(), ' '); }
 
 }  // namespace series

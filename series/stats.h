@@ -1,10 +1,11 @@
-// Series statistics, sorting and blank filling, in single precision. None
+// Series statistics and sorting, in single precision. None
 // of them prints anything; none allocates; their working variables are set
 // by every call before they are read (they are not re-entrant).
 #pragma once
 
 #include <span>
-#include <string>
+
+#include "series/invalid_call.h"
 
 namespace series {
 
@@ -24,11 +25,9 @@ void mfs(std::span<float> x, float& median, float& upper_fourth, float& lower_fo
 // Equal values may change their relative order.
 void qcksrt(std::span<float> x);
 
-// Pearson correlation r of x and y (x.size() values each; y must hold at
-// least as many) and the least-squares line y = a + b*x.
+// Pearson correlation r of x and y (x.size() values each) and the
+// least-squares line y = a + b*x. A y shorter than x is refused with
+// InvalidCall.
 void pearsn(std::span<const float> x, std::span<const float> y, float& r, float& a, float& b);
-
-// Fills the whole text variable with blanks (its length unchanged).
-void blank(std::string& text);
 
 }  // namespace series

@@ -7,12 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <string>
 #include <vector>
 
 namespace {
 
-using series::blank;
 using series::mfs;
 using series::mnsd;
 using series::pearsn;
@@ -213,7 +211,9 @@ TEST(Pearsn, StraightLines) {
 
 // Every step in single precision, in the given order: the bits differ from
 // the same statistics taken in double precision (r 0x3f79a61f, a 0xbf176205,
-// b 0x3f8eae7b) and rounded once.
+// b 0x3f8eae7b) and rounded once. Both sets were worked out step by step,
+// rounding to single precision after every operation, independently of
+// this code.
 TEST(Pearsn, SinglePrecisionBitForBit) {
   const std::vector<float> x = {1.1f, 2.3f, 2.9f, 4.2f, 5.05f, 6.3f, 7.7f};
   const std::vector<float> y = {0.7f, 1.9f, 3.2f, 3.1f, 5.6f, 5.9f, 8.4f};
@@ -233,14 +233,16 @@ TEST(Pearsn, ConstantSeriesGiveNotANumber) {
   EXPECT_TRUE(std::isnan(r) && std::isnan(a) && std::isnan(b));
 }
 
-TEST(Blank, FillsTheWholeVariable) {
-  std::string name = "Nino3" + std::string(15, ' ');
-  name[10] = 'x';
-  blank(name);
-  EXPECT_EQ(name, std::string(20, ' '));
-  std::string empty;
-  blank(empty);
-  EXPECT_EQ(empty, "");
+TEST(Pearsn, RefusesASecondSeriesShorterThanTheFirst) {
+  const std::vector<float> x = {1.0f, 2.0f, 4.0f}, y = {2.0f, 3.0f};
+  float r = 7.0f, a = 7.0f, b = 7.0f;
+  try {
+    pearsn(x, y, r, a, b);
+    ADD_FAILURE() << "not refused";
+  } catch (const series::InvalidCall& e) {
+    EXPECT_STREQ(e.what(), "pearsn: y shorter than x");
+  }
+  EXPECT_TRUE(r == 7.0f && a == 7.0f && b == 7.0f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace series {
 
+void blank(std::string& text) { text.assign(text.size(), ' '); }
+
 void stringclean(std::string& text, int n) {
   if (n <= 1) return;
   const std::size_t end = std::min(static_cast<std::size_t>(n), text.size());

@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
+
+TEST(Blank, FillsTheWholeVariable) {
+  std::string name = "Nino3" + std::string(15, ' ');
+  name[10] = 'x';
+  series::blank(name);
+  EXPECT_EQ(name, std::string(20, ' '));
+  std::string empty;
+  series::blank(empty);
+  EXPECT_EQ(empty, "");
+}
 
 TEST(Stringclean, RemovesBlanksWithinTheFirstNCharacters) {
   struct Case {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace series::test_support {
+namespace test_support {
 
 struct Noise {
   std::uint64_t state = 88172645463325252ull;
@@ -19,4 +19,4 @@ struct Noise {
   }
 };
 
-}  // namespace series::test_support
+}  // namespace test_support
