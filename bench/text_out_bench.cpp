@@ -1,6 +1,8 @@
 // Full-width "(i5,12000f8.3)" records written through a TextOut to a file,
 // as the region values file gets them: prints MB/s.
 // Run: build/bench/text_out_bench [records] [file]
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     std::printf("TextOut write (i5,12000f8.3) to %s: %.1f MB in %.3f s: %.0f MB/s\n", name.c_str(), mb, s, mb / s);
   }
   std::printf("best: %.0f MB/s\n", best);
-  std::remove(name.c_str());
+  // Only a regular file is the bench's own to delete (never /dev/null).
+  struct stat st {};
+  if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(name.c_str());
   return 0;
 }
