@@ -1,13 +1,16 @@
 #include "platform/run.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/line_reader.h"
+#include "platform/signals.h"
 #include "platform/text_file.h"
 
 namespace platform {
@@ -17,12 +20,24 @@ void pause(std::string_view message) {
   std::string line = " ";
   line += message;
   out.write("(a)", {line});
-  // Only the Return key is awaited: the end of input lets the run go on.
-  (void)LineReader::standard_input().next_line();
+  // The end of input here ends the run, as at any question.
+  if (!LineReader::standard_input().next_line()) throw ErrorReport("End of file", "READ", "*");
 }
 
 std::string report_text(const ErrorReport& e) {
   return "? Run-time error\n? " + e.reason + "\n? " + e.statement + " statement, unit " + e.unit + "\n";
+}
+
+void make_standard_descriptors_valid() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor, so this one; dup2 in case it is not.
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    if (null_fd >= 0 && null_fd != fd) {
+      ::dup2(null_fd, fd);
+      ::close(null_fd);
+    }
+  }
 }
 
 namespace {
@@ -43,6 +58,11 @@ void write_stderr(const std::string& text) {
 }  // namespace
 
 int run_program(const char* argv0, const std::function<void()>& body) {
+  // Before any file is opened: a closed standard stream would otherwise hand
+  // its descriptor to the first file, and prompts or the error report would
+  // land in it.
+  make_standard_descriptors_valid();
+  end_run_cleanly_on_signals();
   enter_program_folder(argv0);
   // A library may end the run itself (PLplot exits with status 1 when it
   // gives up, e.g. on a plot file it cannot create): the files written so

@@ -94,3 +94,124 @@ TEST(RunDeathTest, FilesReachTheDiskWhenALibraryEndsTheRun) {
 
 }  // namespace
 }  // namespace platform
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "platform/signals.h"
+
+namespace platform {
+namespace {
+
+std::string first_lines(const std::string& name) {
+  LineReader in;
+  in.open(10, name);
+  std::string text;
+  while (auto l = in.next_line()) text += std::string(*l) + "\n";
+  return text;
+}
+
+TEST(Run, APauseGoesOnAfterALineAndEndsTheRunAtTheEndOfInput) {
+  struct Case {
+    const char* input;
+    int status;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"\n", 0, ""},
+      {"", 255, "? Run-time error\n? End of file\n? READ statement, unit *\n"},
+  };
+  for (const Case& c : cases) {
+    LineReader::standard_input().open_text(c.input, "*");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_program("x",
+                          [] {
+                            pause(" ");
+                            stop();
+                          }),
+              c.status);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "  \n");
+  }
+}
+
+TEST(RunDeathTest, ClosedStandardDescriptorsAreNeverTakenByAFile) {
+  const std::string name = ::testing::TempDir() + "run_test_fd.txt";
+  // Each closed descriptor gets the null device; a file opened afterwards
+  // gets a descriptor above 2.
+  EXPECT_EXIT(
+      {
+        ::close(0);
+        ::close(2);
+        make_standard_descriptors_valid();
+        const bool valid = ::fcntl(0, F_GETFD) != -1 && ::fcntl(2, F_GETFD) != -1;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT, 0664);
+        std::_Exit(valid && fd > 2 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(RunDeathTest, AFileOnAStandardDescriptorIsStillClosedAndEmptied) {
+  // Without the check at start a file may take descriptor 2: it is the
+  // file's all the same, so it is emptied at its open and closed.
+  const std::string name = ::testing::TempDir() + "run_test_fd2.txt";
+  FILE* old = std::fopen(name.c_str(), "w");
+  std::fputs("an earlier run's\nlonger\ncontents\n", old);
+  std::fclose(old);
+  EXPECT_EXIT(
+      {
+        ::close(2);
+        TextOut f;
+        f.open(12, name);
+        f.write("(i4)", {5});
+        f.close();
+        std::_Exit(::fcntl(2, F_GETFD) == -1 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(first_lines(name), "   5\n");
+}
+
+TEST(RunDeathTest, ASignalEndsTheRunWithTheFilesAsWrittenSoFar) {
+  // Raised outside and inside a write statement's section: either way the
+  // run ends by the signal itself, and every record written is in the file.
+  const std::string name = ::testing::TempDir() + "run_test_signal.txt";
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const bool held : {false, true}) {
+      std::remove(name.c_str());
+      EXPECT_EXIT(run_program("x",
+                              [&] {
+                                static TextOut f;
+                                f.open(12, name);
+                                f.write("(i4)", {1});
+                                if (held) {
+                                  SignalsHeld section;
+                                  ::raise(sig);  // noted only, until the section ends
+                                  f.write("(i4)", {2});
+                                } else {
+                                  ::raise(sig);
+                                }
+                                std::_Exit(3);
+                              }),
+                  ::testing::KilledBySignal(sig), "")
+          << sig << " " << held;
+      EXPECT_EQ(first_lines(name), held ? "   1\n   2\n" : "   1\n") << sig << " " << held;
+    }
+  }
+}
+
+TEST(RunDeathTest, AClosedPipeGivesTheErrorReport) {
+  EXPECT_EXIT(
+      {
+        int p[2];
+        if (::pipe(p) != 0) std::_Exit(2);
+        ::close(p[0]);
+        ::dup2(p[1], 1);
+        std::_Exit(run_program("x", [] { say("(1x,'Enter it',t20,'==> ',$)"); }));
+      },
+      ::testing::ExitedWithCode(255), "\\? Run-time error\n\\? Broken pipe\n\\? WRITE statement, unit \\*\n");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,42 +1,60 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <unordered_set>
 
 #include "platform/run.h"
+#include "platform/signals.h"
 
 namespace platform {
 
 namespace {
 
-std::unordered_set<TextOut*>& open_files() {
-  static std::unordered_set<TextOut*> files;
-  return files;
-}
+// The open files, as a list threaded through the TextOuts themselves: a
+// signal handler can walk it without locks or allocation.
+TextOut* first_open = nullptr;
 
 // Large enough that a full-width record row goes out in one system call.
 constexpr std::size_t kFlushAt = 1 << 20;
 
 }  // namespace
 
+void TextOut::enlist() {
+  if (listed_) return;
+  prev_ = nullptr;
+  next_ = first_open;
+  if (first_open != nullptr) first_open->prev_ = this;
+  first_open = this;
+  listed_ = true;
+}
+
+void TextOut::delist() {
+  if (!listed_) return;
+  if (prev_ != nullptr) prev_->next_ = next_;
+  else first_open = next_;
+  if (next_ != nullptr) next_->prev_ = prev_;
+  prev_ = next_ = nullptr;
+  listed_ = false;
+}
+
 TextOut::TextOut(int fd, std::string unit, bool flush_each_write)
     : fd_(fd), unit_(std::move(unit)), flush_each_write_(flush_each_write) {
-  open_files().insert(this);
+  SignalsHeld held;
+  enlist();
 }
 
 TextOut::~TextOut() {
-  if (fd_ >= 0 && fd_ > 2) {
+  if (owns_fd_) {
     try {
       close();
     } catch (...) {
     }
   }
-  open_files().erase(this);
+  SignalsHeld held;
+  delist();
 }
 
 TextOut& TextOut::standard_output() {
@@ -48,23 +66,26 @@ void TextOut::open(int unit, std::string_view name) {
   if (is_open()) close();
   unit_ = std::to_string(unit);
   name_ = std::string(name);
-  // Not emptied yet: a file that gets no record keeps what it held; the
-  // first record written starts it anew.
-  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
+  // O_TRUNC empties a regular file and leaves a device or a pipe as it is.
+  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
   if (fd < 0) throw ErrorReport(std::strerror(errno), "OPEN", unit_);
+  SignalsHeld held;
   fd_ = fd;
-  struct stat st {};
-  started_ = !(::fstat(fd, &st) == 0 && S_ISREG(st.st_mode));  // devices have nothing to empty
+  owns_fd_ = true;
   buffer_.clear();
-  open_files().insert(this);
+  enlist();
 }
 
 void TextOut::close(bool remove) {
   if (!is_open()) return;
   flush();
-  if (fd_ > 2) ::close(fd_);
-  fd_ = -1;
-  open_files().erase(this);
+  {
+    SignalsHeld held;
+    if (owns_fd_) ::close(fd_);
+    fd_ = -1;
+    owns_fd_ = false;
+    delist();
+  }
   if (remove && ::unlink(name_.c_str()) != 0 && errno != ENOENT) {
     throw ErrorReport(std::strerror(errno), "CLOSE", unit_);
   }
@@ -72,23 +93,27 @@ void TextOut::close(bool remove) {
 
 void TextOut::write(const Format& f, Args args) {
   if (!is_open()) throw ErrorReport("Write to a unit that is not open", "WRITE", unit_);
+  SignalsHeld held;
   f.write(buffer_, args);
   if (flush_each_write_ || buffer_.size() >= kFlushAt) flush();
 }
 
 void TextOut::flush() {
   if (buffer_.empty()) return;
-  if (!started_ && fd_ > 2 && ::ftruncate(fd_, 0) != 0) {
-    const int err = errno;
-    buffer_.clear();
-    throw ErrorReport(std::strerror(err), "WRITE", unit_);
-  }
-  started_ = true;
+  SignalsHeld held;
   std::size_t done = 0;
   while (done < buffer_.size()) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR) {
+        // A signal came in while the write waited on a pipe or terminal:
+        // keep what is still unwritten and end the run now.
+        if (signal_state::pending != 0) {
+          buffer_.erase(0, done);
+          signal_state::end_run(signal_state::pending);
+        }
+        continue;
+      }
       const int err = errno;
       buffer_.clear();
       throw ErrorReport(std::strerror(err), "WRITE", unit_);
@@ -99,17 +124,38 @@ void TextOut::flush() {
 }
 
 void close_all_files() {
-  // Copy first: close() takes each file out of the set.
-  std::unordered_set<TextOut*> files = open_files();
-  for (TextOut* f : files) {
+  TextOut* f = first_open;
+  while (f != nullptr) {
+    TextOut* const next = f->next_;  // close() takes f off the list
     try {
-      if (f == &TextOut::standard_output()) {
-        f->flush();
-      } else {
+      if (f->owns_fd_) {
         f->close();
+      } else {
+        f->flush();
       }
     } catch (...) {
+      // The failed flush dropped its buffer: what is left is to close.
+      try {
+        if (f->owns_fd_) f->close();
+      } catch (...) {
+      }
     }
+    f = next;
+  }
+}
+
+void write_out_all_files_now() {
+  for (TextOut* f = first_open; f != nullptr; f = f->next_) {
+    const char* data = f->buffer_.data();
+    const std::size_t size = f->buffer_.size();
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::write(f->fd_, data + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (f->owns_fd_) ::close(f->fd_);
   }
 }
 

@@ -3,6 +3,10 @@
 // (status "OLD": it must exist). Standard output is unit "*" and is flushed
 // at the end of every write, so a prompt is on the screen before the program
 // waits for its answer.
+//
+// Every open TextOut is on one list, so that a run that ends by any way at
+// all (a stop, the error report, a library that exits, an interrupt) leaves
+// each file holding exactly the records written to it.
 #pragma once
 
 #include <string>
@@ -19,19 +23,18 @@ class TextOut {
   TextOut& operator=(const TextOut&) = delete;
   ~TextOut();
 
-  // Standard output, unit "*".
+  // Standard output, unit "*". Flushed, never closed.
   static TextOut& standard_output();
 
   // Opens `name` for writing on `unit`, creating it (mode 0664 less the
-  // umask) where it does not exist. An existing file is written anew from
-  // its start once the first record goes to it, and keeps what it held if
-  // none does. Failure: the error report (operating system's
-  // text, OPEN statement, the unit).
+  // umask) where it does not exist. A regular file starts empty at its open,
+  // whatever it held, so it ends after the last record written; a device
+  // such as /dev/null is written as it is. Failure: the error report
+  // (operating system's text, OPEN statement, the unit).
   void open(int unit, std::string_view name);
   // Closes and keeps the file; `remove` deletes it after closing.
   void close(bool remove = false);
   bool is_open() const { return fd_ >= 0; }
-  const std::string& name() const { return name_; }
 
   // One write statement: the values as the format says.
   void write(const Format& f, Args args = {});
@@ -41,13 +44,22 @@ class TextOut {
   void flush();
 
  private:
+  friend void close_all_files();
+  friend void write_out_all_files_now();
   TextOut(int fd, std::string unit, bool flush_each_write);
+  void enlist();
+  void delist();
+
   int fd_ = -1;
+  bool owns_fd_ = false;  // opened here, so closed here (standard output is not)
   std::string unit_ = "*";
   std::string name_;
   bool flush_each_write_ = false;
-  bool started_ = true;     // a record has gone to the file since it was opened
   std::string buffer_;
+  // The list of open files.
+  TextOut* prev_ = nullptr;
+  TextOut* next_ = nullptr;
+  bool listed_ = false;
 };
 
 // Standard output's write statement, for the dialogues.
@@ -55,8 +67,15 @@ inline void say(std::string_view format_text, Args args = {}) {
   TextOut::standard_output().write(format_text, args);
 }
 
-// Flushes and closes every open TextOut: the way out of a run, whatever
-// ended it, so that files already written stay complete.
+// Flushes and closes every open TextOut (standard output is only flushed):
+// the way out of a run, whatever ended it, so that files already written
+// stay complete.
 void close_all_files();
+
+// For a run ended by a signal: writes out what every open TextOut holds and
+// closes its descriptor, with nothing but write(2) and close(2), leaving the
+// objects themselves as they are. Async-signal-safe provided no write
+// statement and no open or close is under way (see signal_guard.h).
+void write_out_all_files_now();
 
 }  // namespace platform

@@ -1,0 +1,46 @@
+// Interrupts: SIGINT, SIGTERM and SIGHUP end the run with the signal's own
+// status, once every open file has been written out and closed; SIGPIPE is
+// ignored, so that a write to a closed pipe fails and gives the error report.
+//
+// The handler writes out the buffers of the open files. It must never find
+// a buffer half-way through an append, nor the list of open files half-way
+// through a change: such work runs inside a SignalsHeld section, and a
+// signal that comes in meanwhile is only noted, to be acted on as the
+// section ends. A section costs two stores and a load, no system call.
+#pragma once
+
+#include <atomic>
+#include <csignal>
+
+namespace platform {
+
+// Installs the handlers (a signal that was ignored when the program started
+// stays ignored, as for a run in the background or under nohup).
+void end_run_cleanly_on_signals();
+
+namespace signal_state {
+extern volatile std::sig_atomic_t held;     // inside a SignalsHeld section
+extern volatile std::sig_atomic_t pending;  // a signal that came in meanwhile
+// Writes out and closes every open file, then ends the run by `sig` itself.
+[[noreturn]] void end_run(int sig);
+}  // namespace signal_state
+
+class SignalsHeld {
+ public:
+  SignalsHeld() : outer_(signal_state::held) {
+    signal_state::held = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
+  ~SignalsHeld() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    signal_state::held = outer_;
+    if (outer_ == 0 && signal_state::pending != 0) signal_state::end_run(signal_state::pending);
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  std::sig_atomic_t outer_;
+};
+
+}  // namespace platform
