@@ -43,7 +43,8 @@ struct Reconstruction {
   // Values per row: the grid point count the table was read with.
   int width = 0;
   // One row more than the limit: a record past the limit is read into it
-  // and reported, never written past the table's end.
+  // and reported, never written past the table's end. No initialiser: in
+  // static storage it starts at zero without a page being touched.
   float table[max_years + 1][max_grid_points];
 
   std::span<float> row(int r) { return {table[r], static_cast<std::size_t>(width)}; }

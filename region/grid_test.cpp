@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,24 +81,24 @@ TEST(GridPoints, DatelineMovesNegativeLongitudesOnly) {
   EXPECT_TRUE(std::isnan(points.lon[4]));
 }
 
-// One reconstruction table for the tests below: each test reads into it
-// afresh, so only its rows' values can stay from an earlier read.
-Reconstruction& table() {
-  static Reconstruction rec;
+// A reconstruction of its own for each test. Its rows start unset, as
+// nothing reads a row that no record filled; the pages that no record
+// reaches are never touched.
+std::unique_ptr<Reconstruction> new_table() { return std::make_unique_for_overwrite<Reconstruction>(); }
+
+// Reads `text` as the reconstruction file into `rec`.
+const Reconstruction& read_records(Reconstruction& rec, const std::string& text, int width) {
+  platform::LineReader in;
+  in.open_text(text, "10");
+  read_reconstruction(in, "recon.txt", read_free_record, width, rec);
   return rec;
 }
 
-const Reconstruction& read_records(const std::string& text, int width) {
-  platform::LineReader in;
-  in.open_text(text, "10");
-  read_reconstruction(in, "recon.txt", read_free_record, width, table());
-  return table();
-}
-
 TEST(Reconstruction, RecordsFillRowsFromTheFirstYear) {
+  const auto table = new_table();
   // A bad record is skipped and the next fills its row; a record may go on
   // over the next line; later years play no part in the labels.
-  const Reconstruction& rec = read_records("header\n1850 1 2\n1851 x 4\n1900 5\n6\n1700 7 8 9\n", 2);
+  const Reconstruction& rec = read_records(*table, "header\n1850 1 2\n1851 x 4\n1900 5\n6\n1700 7 8 9\n", 2);
   EXPECT_EQ(rec.first_year, 1850);
   EXPECT_EQ(rec.years, 3);
   EXPECT_EQ(rec.last_year, 1852);
@@ -109,15 +110,17 @@ TEST(Reconstruction, RecordsFillRowsFromTheFirstYear) {
 }
 
 TEST(Reconstruction, YearsCountOnPastTheLargestWholeNumber) {
-  const Reconstruction& rec = read_records("h\n2147483647 1\n0 2\n0 3\n", 1);
+  const auto table = new_table();
+  const Reconstruction& rec = read_records(*table, "h\n2147483647 1\n0 2\n0 3\n", 1);
   EXPECT_EQ(rec.first_year, 2147483647);
   EXPECT_EQ(rec.last_year, std::int64_t{2147483649});
-  EXPECT_EQ(read_records("h\n-2147483648 1\n", 1).last_year, -2147483648);
+  EXPECT_EQ(read_records(*table, "h\n-2147483648 1\n", 1).last_year, -2147483648);
 }
 
 TEST(Reconstruction, SlashKeepsTheRestOfTheRow) {
-  read_records("h\n1 1 2 3\n", 3);
-  const Reconstruction& rec = read_records("h\n1 4 /\n", 3);
+  const auto table = new_table();
+  read_records(*table, "h\n1 1 2 3\n", 3);
+  const Reconstruction& rec = read_records(*table, "h\n1 4 /\n", 3);
   EXPECT_EQ(rec.years, 1);
   EXPECT_EQ(rec.row(0)[0], 4.0f);
   EXPECT_EQ(rec.row(0)[1], 2.0f);
@@ -125,9 +128,9 @@ TEST(Reconstruction, SlashKeepsTheRestOfTheRow) {
 }
 
 TEST(Reconstruction, HeaderOnly) {
+  const auto table = new_table();
   for (const char* text : {"header\n", "header"}) {
-    table().first_year = 0;
-    const Reconstruction& rec = read_records(text, 2);
+    const Reconstruction& rec = read_records(*table, text, 2);
     EXPECT_EQ(rec.first_year, 0);
     EXPECT_EQ(rec.last_year, -1);
     EXPECT_EQ(rec.years, 0);
@@ -135,12 +138,13 @@ TEST(Reconstruction, HeaderOnly) {
 }
 
 TEST(Reconstruction, EmptyFileAndTooManyRecordsAreReported) {
-  EXPECT_THROW(read_records("", 1), platform::ErrorReport);
+  const auto table = new_table();
+  EXPECT_THROW(read_records(*table, "", 1), platform::ErrorReport);
   std::string text = "header\n";
   for (int y = 0; y < max_years; ++y) text += std::to_string(1000 + y) + "\n";
-  EXPECT_EQ(read_records(text, 0).years, max_years);
+  EXPECT_EQ(read_records(*table, text, 0).years, max_years);
   try {
-    read_records(text + "9999\n", 0);
+    read_records(*table, text + "9999\n", 0);
     FAIL() << "no error report";
   } catch (const platform::ErrorReport& e) {
     EXPECT_NE(e.reason.find("recon.txt"), std::string::npos);

@@ -32,6 +32,7 @@ namespace {
 
 void ask_box(Region& r) {
   for (;;) {
+    // "Quillon" in both programs: their own text, kept as their users know it.
     say("(/1x,'Okay, extract the Quillon sub-region now')");
     say("(1x,'Enter high lat to keep',t45,'==> ',$)");
     platform::read_answer_values_or_fail({r.high_lat});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -27,7 +28,9 @@ std::string contents(const std::filesystem::path& path) {
 // The years of the rows count on from the reconstruction's first year in 64
 // bits: a first year at the largest 32-bit whole number goes on past it.
 TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
-  static Reconstruction rec;
+  // Rows start unset; only the three filled here are read.
+  const auto table = std::make_unique_for_overwrite<Reconstruction>();
+  Reconstruction& rec = *table;
   rec.first_year = 2147483647;
   rec.years = 3;
   rec.width = 2;

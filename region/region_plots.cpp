@@ -40,6 +40,7 @@ void draw(const StatisticsTable& t, Column series_column, Column smooth_column, 
 int ask_first_period() {
   for (;;) {
     int period = 0;
+    // "scPDSI" in both programs: their own text, kept as their users know it.
     say("(/1x,'For plotting the regional scPDSI, what'/1x,'spline smoothing in years do you "
         "want?',t45,'==> ',$)");
     if (platform::read_answer_values({period}) == platform::ReadStatus::ok && period >= 5) {
@@ -68,6 +69,8 @@ int ask_new_period(int in_force) {
 
 }  // namespace
 
+// The sea-surface temperature labels serve both programs, Parrack's drought
+// regions included: their own texts, kept as their users know them.
 PlotTexts first_plot_texts(std::string_view average_name, char normalise, int period) {
   PlotTexts x;
   x.title = fixed_text("Extracted SST Region: ", 25) + fixed_text(average_name, 35);
@@ -94,6 +97,7 @@ int smooth_and_plot(StatisticsTable& t, std::string_view average_name, char norm
     period = next;
   }
   // The second plot keeps the first plot's title, labels and period line.
+  // "DFJ", not "DJF": the programs' own legend, kept as their users know it.
   texts.legend1 = fixed_text(" DFJ Nino3.4 SST Std Dev", 36);
   smooth(t, Column::second, Column::second_smooth, period);
   draw(t, Column::second, Column::second_smooth, texts);

@@ -40,8 +40,8 @@ void run_regions(const RunInputs& inputs) {
     if (answer != 'y' && answer != 'Y') break;
   }
   say("(' ')");
-  // Both region programs close with this line: it is their own text, kept
-  // as their users know it.
+  // Sundrel closes with " End Parrack" as Parrack does: the programs' own
+  // closing line, kept as their users know it.
   platform::stop(" End Parrack");
 }
 

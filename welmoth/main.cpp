@@ -22,7 +22,9 @@ constexpr int table_unit = 14;
 
 // What the run reads and is told before the first series: the table as the
 // reader leaves it (series j in column j, rows 0 up to its year count from
-// its first year on) and the answers.
+// its first year on) and the answers. Kept in static storage, zero at
+// start, where the lists' pages that the table does not reach stay
+// untouched; the lists therefore have no initialisers of their own.
 struct RunInputs {
   explicit RunInputs(SeriesTable& t) : table(t) {}
 
@@ -30,9 +32,9 @@ struct RunInputs {
   int column_count = 0;
   float flag = 0.0f;
   std::string names[column_capacity];
-  int first_years[column_capacity] = {};
-  int last_years[column_capacity] = {};
-  int year_counts[column_capacity] = {};
+  int first_years[column_capacity];
+  int last_years[column_capacity];
+  int year_counts[column_capacity];
 
   int period = 0;
   char normalise = ' ';
