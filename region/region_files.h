@@ -42,7 +42,7 @@ struct StatisticsTable {
   int ncnt[max_years] = {};
   float column[column_count][max_years] = {};
 
-  // Column c, all max_years rows; rows() of them are the region's.
+  // Column c, all max_years rows; the first `rows` of them are the region's.
   std::span<float, max_years> all(Column c) { return column[static_cast<int>(c)]; }
   std::span<const float, max_years> all(Column c) const { return column[static_cast<int>(c)]; }
   std::span<float> col(Column c) { return all(c).first(static_cast<std::size_t>(rows)); }
