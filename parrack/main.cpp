@@ -10,7 +10,6 @@
 #include "platform/line_reader.h"
 #include "platform/run.h"
 #include "platform/text_file.h"
-#include "region/grid.h"
 #include "region/region_run.h"
 #include "region/region_style.h"
 
@@ -18,25 +17,24 @@ namespace {
 
 using platform::say;
 
-void read_coordinates() {
+void read_coordinates(region::GridPoints& points) {
   say("(/1x,'Okay, read in the XY coordinates now.')");
   platform::LineReader in;
   const std::string name =
       parrack::open_input_file(in, parrack::default_xy_file, "(/1x,'Input XY coordinate file name',t45,'==> ',$)",
                                "Finding the XY file is a problem.");
-  region::read_grid_points(in, name, 1);  // latitude first, always
-  say("(1x,'Grid points read in is: ',i5)", {region::grid_points().count});
+  region::read_grid_points(in, name, 1, points);  // latitude first, always
+  say("(1x,'Grid points read in is: ',i5)", {points.count});
   in.close();
 }
 
-void read_reconstruction() {
+void read_reconstruction(int grid_point_count, region::Reconstruction& rec) {
   say("(/1x,'Okay, read in the drought reconstructions now.')");
   platform::LineReader in;
   const std::string name = parrack::open_input_file(in, parrack::default_reconstruction_file,
                                                     "(/1x,'Input drought file name',t45,'==> ',$)",
                                                     "Finding the Quillon recon file is a problem.");
-  region::read_reconstruction(in, name, parrack::read_fixed_record);
-  const region::Reconstruction& rec = region::reconstruction();
+  region::read_reconstruction(in, name, parrack::read_fixed_record, grid_point_count, rec);
   say("(/1x,'Quillon scPDSI recons read in: ',3i6)", {rec.first_year, rec.last_year, rec.years});
   in.close();
 }
@@ -49,14 +47,17 @@ constexpr region::RegionStyle parrack_style{
 };
 
 void parrack_program() {
+  // The input tables, read once; static storage for the full-size table.
+  static region::RunInputs inputs;
+  inputs.style = parrack_style;
   say("(/1x,'Welcome to the Parrack program.'/1x,'It allows you to extract any rectangular'/1x,"
       "'sub-domain of the Quillon for regional analysis.'/1x,'The default input files are as "
       "follows:'//1x,'(1) Quillon_scPDSI_PM_2012_XY.txt'/1x,'(2) "
       "Quillon_AR_JJA_PM_scPDSI_Ensemble.txt'//1x,'File (1) contains the XY coordinates'/1x,'File "
       "(2) contains the Quillon scPDSI recons.'/1x,'If you do not have them, ask Vell for them.')");
-  read_coordinates();
-  read_reconstruction();
-  region::run_regions(parrack_style);
+  read_coordinates(inputs.grid_points);
+  read_reconstruction(inputs.grid_points.count, inputs.reconstruction);
+  region::run_regions(inputs);
 }
 
 }  // namespace

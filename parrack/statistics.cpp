@@ -32,9 +32,8 @@ std::uint32_t order_key(float v) {
 
 int bucket_of(float v) { return static_cast<int>(order_key(v) >> (32 - kBucketBits)); }
 
-int counts[kBuckets];
 // Room for a year of every grid point a region can select.
-float candidates[12000];
+constexpr int kCandidates = 12000;
 
 void by_mfs(std::span<float> present, float& median, float& largest, float& smallest) {
   float upper_fourth, lower_fourth, spread;
@@ -45,8 +44,12 @@ void by_mfs(std::span<float> present, float& median, float& largest, float& smal
 
 void median_largest_smallest(std::span<float> present, float& median, float& largest,
                              float& smallest) {
+  // Working lists, filled afresh for every year.
+  static int counts[kBuckets];
+  static float candidates[kCandidates];
+
   const int n = static_cast<int>(present.size());
-  if (n == 0 || n > static_cast<int>(std::size(candidates))) {
+  if (n == 0 || n > kCandidates) {
     by_mfs(present, median, largest, smallest);
     return;
   }

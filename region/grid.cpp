@@ -6,28 +6,8 @@
 
 namespace region {
 
-namespace {
-
-GridPoints the_grid_points;
-Reconstruction the_reconstruction;
-// One row more than the limit: a record past the limit is read into it and
-// reported, never written past the table's end.
-float table[max_years + 1][max_grid_points];
-
-}  // namespace
-
-GridPoints& grid_points() { return the_grid_points; }
-Reconstruction& reconstruction() { return the_reconstruction; }
-
-std::span<float> Reconstruction::row(int r) {
-  return {table[r], static_cast<std::size_t>(the_grid_points.count)};
-}
-std::span<const float> Reconstruction::row(int r) const {
-  return {table[r], static_cast<std::size_t>(the_grid_points.count)};
-}
-
-void read_grid_points(platform::LineReader& in, std::string_view file_name, int order) {
-  GridPoints& g = the_grid_points;
+void read_grid_points(platform::LineReader& in, std::string_view file_name, int order,
+                      GridPoints& g) {
   g.count = 0;
   for (;;) {
     const int i = g.count;
@@ -45,9 +25,9 @@ void read_grid_points(platform::LineReader& in, std::string_view file_name, int 
   }
 }
 
-void move_across_dateline() {
-  for (int i = 0; i < the_grid_points.count; ++i) {
-    float& lon = the_grid_points.lon[i];
+void move_across_dateline(GridPoints& g) {
+  for (int i = 0; i < g.count; ++i) {
+    float& lon = g.lon[i];
     if (lon < 0.0f) lon = lon + 360.0f;
   }
 }
@@ -57,14 +37,13 @@ platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::
 }
 
 void read_reconstruction(platform::LineReader& in, std::string_view file_name,
-                         RecordReader read_record) {
+                         RecordReader read_record, int width, Reconstruction& rec) {
   if (!in.next_line()) throw platform::ErrorReport("End of file", "READ", in.unit());
-  Reconstruction& rec = the_reconstruction;
-  const auto width = static_cast<std::size_t>(the_grid_points.count);
+  rec.width = width;
   int r = 0;
   int year = 0;
   for (;;) {
-    const platform::ReadStatus status = read_record(in, year, {table[r], width});
+    const platform::ReadStatus status = read_record(in, year, rec.row(r));
     if (status == platform::ReadStatus::end_of_file) break;
     if (status == platform::ReadStatus::bad) continue;
     if (r == max_years) {
@@ -76,7 +55,7 @@ void read_reconstruction(platform::LineReader& in, std::string_view file_name,
     ++r;
   }
   rec.years = r;
-  rec.last_year = rec.first_year + r - 1;
+  rec.last_year = std::int64_t{rec.first_year} + r - 1;
 }
 
 }  // namespace region

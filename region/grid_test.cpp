@@ -1,7 +1,9 @@
 #include "region/grid.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,12 @@ struct Pair {
 };
 
 std::vector<Pair> read_pairs(const std::string& text, int order) {
+  static GridPoints points;
   platform::LineReader in;
   in.open_text(text, "10");
-  read_grid_points(in, "xy.txt", order);
+  read_grid_points(in, "xy.txt", order, points);
   std::vector<Pair> pairs;
-  for (int i = 0; i < grid_points().count; ++i) pairs.push_back({grid_points().lat[i], grid_points().lon[i]});
+  for (int i = 0; i < points.count; ++i) pairs.push_back({points.lat[i], points.lon[i]});
   return pairs;
 }
 
@@ -29,7 +32,8 @@ TEST(GridPoints, PairsReadLineByLine) {
   struct Case {
     const char* name;
     std::string text;
-    std::vector<Pair> pairs;
+    std::vector<Pair> pairs;  // latitude, longitude
+    int order = 1;
   };
   const Case cases[] = {
       {"header line skipped", "lat lon\n1 2\n3 4\n", {{1, 2}, {3, 4}}},
@@ -40,22 +44,16 @@ TEST(GridPoints, PairsReadLineByLine) {
       {"bad line in the middle", "1 2\nx y\n3 4\n", {{1, 2}, {3, 4}}},
       {"incomplete last pair dropped", "1 2\n3", {{1, 2}}},
       {"empty file", "", {}},
+      {"longitude first", "10 -5\n", {{-5, 10}}, 2},
   };
   for (const Case& c : cases) {
-    const auto pairs = read_pairs(c.text, 1);
+    const auto pairs = read_pairs(c.text, c.order);
     ASSERT_EQ(pairs.size(), c.pairs.size()) << c.name;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       EXPECT_EQ(pairs[i].lat, c.pairs[i].lat) << c.name;
       EXPECT_EQ(pairs[i].lon, c.pairs[i].lon) << c.name;
     }
   }
-}
-
-TEST(GridPoints, LongitudeFirstOrder) {
-  const auto pairs = read_pairs("10 -5\n", 2);
-  ASSERT_EQ(pairs.size(), 1u);
-  EXPECT_EQ(pairs[0].lat, -5.0f);
-  EXPECT_EQ(pairs[0].lon, 10.0f);
 }
 
 TEST(GridPoints, MoreThanTheLimitIsReported) {
@@ -75,61 +73,78 @@ TEST(GridPoints, DatelineMovesNegativeLongitudesOnly) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float before[] = {-1.0f, -180.0f, 0.0f, 170.0f, nan};
   const float after[] = {359.0f, 180.0f, 0.0f, 170.0f, nan};
-  grid_points().count = 5;
-  for (int i = 0; i < 5; ++i) grid_points().lon[i] = before[i];
-  move_across_dateline();
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(grid_points().lon[i], after[i]);
-  EXPECT_TRUE(std::isnan(grid_points().lon[4]));
+  static GridPoints points;
+  points.count = 5;
+  for (int i = 0; i < 5; ++i) points.lon[i] = before[i];
+  move_across_dateline(points);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(points.lon[i], after[i]);
+  EXPECT_TRUE(std::isnan(points.lon[4]));
 }
 
-void read_records(const std::string& text, int points) {
-  grid_points().count = points;
+// A reconstruction of its own for each test. Its rows start unset, as
+// nothing reads a row that no record filled; the pages that no record
+// reaches are never touched.
+std::unique_ptr<Reconstruction> new_table() { return std::make_unique_for_overwrite<Reconstruction>(); }
+
+// Reads `text` as the reconstruction file into `rec`.
+const Reconstruction& read_records(Reconstruction& rec, const std::string& text, int width) {
   platform::LineReader in;
   in.open_text(text, "10");
-  read_reconstruction(in, "recon.txt", read_free_record);
+  read_reconstruction(in, "recon.txt", read_free_record, width, rec);
+  return rec;
 }
 
 TEST(Reconstruction, RecordsFillRowsFromTheFirstYear) {
+  const auto table = new_table();
   // A bad record is skipped and the next fills its row; a record may go on
   // over the next line; later years play no part in the labels.
-  read_records("header\n1850 1 2\n1851 x 4\n1900 5\n6\n1700 7 8 9\n", 2);
-  const Reconstruction& rec = reconstruction();
+  const Reconstruction& rec = read_records(*table, "header\n1850 1 2\n1851 x 4\n1900 5\n6\n1700 7 8 9\n", 2);
   EXPECT_EQ(rec.first_year, 1850);
   EXPECT_EQ(rec.years, 3);
   EXPECT_EQ(rec.last_year, 1852);
   const float expected[3][2] = {{1, 2}, {5, 6}, {7, 8}};
   for (int r = 0; r < 3; ++r) {
+    ASSERT_EQ(rec.row(r).size(), 2u);
     for (int k = 0; k < 2; ++k) EXPECT_EQ(rec.row(r)[k], expected[r][k]);
   }
 }
 
+TEST(Reconstruction, YearsCountOnPastTheLargestWholeNumber) {
+  const auto table = new_table();
+  const Reconstruction& rec = read_records(*table, "h\n2147483647 1\n0 2\n0 3\n", 1);
+  EXPECT_EQ(rec.first_year, 2147483647);
+  EXPECT_EQ(rec.last_year, std::int64_t{2147483649});
+  EXPECT_EQ(read_records(*table, "h\n-2147483648 1\n", 1).last_year, -2147483648);
+}
+
 TEST(Reconstruction, SlashKeepsTheRestOfTheRow) {
-  read_records("h\n1 1 2 3\n", 3);
-  read_records("h\n1 4 /\n", 3);
-  EXPECT_EQ(reconstruction().years, 1);
-  EXPECT_EQ(reconstruction().row(0)[0], 4.0f);
-  EXPECT_EQ(reconstruction().row(0)[1], 2.0f);
-  EXPECT_EQ(reconstruction().row(0)[2], 3.0f);
+  const auto table = new_table();
+  read_records(*table, "h\n1 1 2 3\n", 3);
+  const Reconstruction& rec = read_records(*table, "h\n1 4 /\n", 3);
+  EXPECT_EQ(rec.years, 1);
+  EXPECT_EQ(rec.row(0)[0], 4.0f);
+  EXPECT_EQ(rec.row(0)[1], 2.0f);
+  EXPECT_EQ(rec.row(0)[2], 3.0f);
 }
 
 TEST(Reconstruction, HeaderOnly) {
+  const auto table = new_table();
   for (const char* text : {"header\n", "header"}) {
-    reconstruction() = {};
-    read_records(text, 2);
-    EXPECT_EQ(reconstruction().first_year, 0);
-    EXPECT_EQ(reconstruction().last_year, -1);
-    EXPECT_EQ(reconstruction().years, 0);
+    const Reconstruction& rec = read_records(*table, text, 2);
+    EXPECT_EQ(rec.first_year, 0);
+    EXPECT_EQ(rec.last_year, -1);
+    EXPECT_EQ(rec.years, 0);
   }
 }
 
 TEST(Reconstruction, EmptyFileAndTooManyRecordsAreReported) {
-  EXPECT_THROW(read_records("", 1), platform::ErrorReport);
+  const auto table = new_table();
+  EXPECT_THROW(read_records(*table, "", 1), platform::ErrorReport);
   std::string text = "header\n";
   for (int y = 0; y < max_years; ++y) text += std::to_string(1000 + y) + "\n";
-  read_records(text, 0);
-  EXPECT_EQ(reconstruction().years, max_years);
+  EXPECT_EQ(read_records(*table, text, 0).years, max_years);
   try {
-    read_records(text + "9999\n", 0);
+    read_records(*table, text + "9999\n", 0);
     FAIL() << "no error report";
   } catch (const platform::ErrorReport& e) {
     EXPECT_NE(e.reason.find("recon.txt"), std::string::npos);

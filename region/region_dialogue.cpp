@@ -10,8 +10,7 @@ namespace region {
 
 using platform::say;
 
-int select_grid_points(Region& region) {
-  const GridPoints& g = grid_points();
+int select_grid_points(const GridPoints& g, Region& region) {
   int n = 0;
   for (int i = 0; i < g.count; ++i) {
     const float lat = g.lat[i];
@@ -33,6 +32,7 @@ namespace {
 
 void ask_box(Region& r) {
   for (;;) {
+    // "Quillon" in both programs: their own text, kept as their users know it.
     say("(/1x,'Okay, extract the Quillon sub-region now')");
     say("(1x,'Enter high lat to keep',t45,'==> ',$)");
     platform::read_answer_values_or_fail({r.high_lat});
@@ -51,10 +51,10 @@ void ask_box(Region& r) {
 
 }  // namespace
 
-void ask_sub_region(Region& r) {
+void ask_sub_region(const GridPoints& points, Region& r) {
   for (;;) {
     ask_box(r);
-    const int n = select_grid_points(r);
+    const int n = select_grid_points(points, r);
     say("(/1x,'Grid points to extract: ',i5)", {n});
     if (n > 0) break;
     // A region without points would give files and plots of nothing.

@@ -34,11 +34,11 @@ struct Region {
 
 // Asks the box until it is confirmed and selects at least one grid point;
 // leaves the selection and the means of its coordinates.
-void ask_sub_region(Region& region);
+void ask_sub_region(const GridPoints& points, Region& region);
 
 // Selects the grid points inside the box, bounds included; returns their
 // number.
-int select_grid_points(Region& region);
+int select_grid_points(const GridPoints& points, Region& region);
 
 void ask_region_name(Region& region);
 void ask_frozen(Region& region);

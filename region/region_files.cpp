@@ -17,13 +17,6 @@ void write_region_header(platform::TextOut& out, const Region& r) {
             {r.name, r.mean_lat, r.mean_lon});
 }
 
-// The values of one year for every selected grid point, in selection order,
-// and the present ones among them. The selected series are read through the
-// grid numbers straight from the reconstruction table: a copy of the
-// selected columns would double the memory of a large region.
-float year_values[max_grid_points];
-float present_values[max_grid_points];
-
 }  // namespace
 
 void write_coordinates_file(const Region& r, bool longitude_first) {
@@ -58,11 +51,21 @@ void open_values_and_average_files(const Region& r, RegionFiles& files) {
   write_region_header(files.average, r);
 }
 
-void compute_yearly_statistics(const Region& r, const RegionStyle& style, platform::TextOut& values,
-                               StatisticsTable& t) {
-  const Reconstruction& rec = reconstruction();
+void compute_yearly_statistics(const Reconstruction& rec, const Region& r, const RegionStyle& style,
+                               platform::TextOut& values, StatisticsTable& t) {
+  // The values of one year for every selected grid point, in selection
+  // order, and the present ones among them: working lists, filled afresh
+  // for every year. The selected series are read through the grid numbers
+  // straight from the reconstruction table: a copy of the selected columns
+  // would double the memory of a large region.
+  static float year_values[max_grid_points];
+  static float present_values[max_grid_points];
+
   const platform::Format& row_format = platform::format("(i5,12000f8.3)");
   const auto selected = static_cast<std::size_t>(r.selected);
+  float* const first = t.all(Column::first).data();
+  float* const second = t.all(Column::second).data();
+  float* const third = t.all(Column::third).data();
   t.first_year = -1;
   t.rows = 0;
   for (int j = 0; j < rec.years; ++j) {
@@ -76,11 +79,11 @@ void compute_yearly_statistics(const Region& r, const RegionStyle& style, platfo
     const bool included = (r.frozen == 'n' && count >= 1) ||
                           (r.frozen == 'y' && count == r.selected);
     if (!included) continue;
-    const int year = rec.first_year + j;
+    const std::int64_t year = std::int64_t{rec.first_year} + j;
     if (t.rows == 0) t.first_year = year;  // -1 is a year like any other here
     const int m = t.rows++;
     style.yearly_statistics(std::span<float>(present_values, static_cast<std::size_t>(count)),
-                            t.column[0][m], t.column[1][m], t.column[2][m]);
+                            first[m], second[m], third[m]);
     t.ncnt[m] = count;
     values.write(row_format, {year, std::span<const float>(year_values, selected)});
   }
@@ -88,7 +91,7 @@ void compute_yearly_statistics(const Region& r, const RegionStyle& style, platfo
   if (r.normalise == 'y') {
     float mean = 0.0f;
     float sd = 0.0f;
-    std::span<float> c = t.col(0);
+    std::span<float> c = t.col(Column::first);
     series::mnsd(c, mean, sd);
     for (float& v : c) v = (v - mean) / sd;
   }
@@ -104,9 +107,12 @@ void finish_region_files(RegionFiles& files, const RegionStyle& style, const Sta
                          int period) {
   files.average.write("(a)", {statistics_header(style.table_header, period)});
   const platform::Format& row = platform::format("(i5,i7,18f8.3)");
+  const auto at = [&t](Column c, int m) { return t.all(c)[static_cast<std::size_t>(m)]; };
   for (int m = 0; m < t.rows; ++m) {
-    files.average.write(row, {t.first_year + m, t.ncnt[m], t.column[0][m], t.column[1][m],
-                              t.column[2][m], t.column[3][m], t.column[4][m], t.column[5][m]});
+    files.average.write(row, {t.first_year + m, t.ncnt[m], at(Column::first, m),
+                              at(Column::second, m), at(Column::third, m),
+                              at(Column::first_smooth, m), at(Column::second_smooth, m),
+                              at(Column::third_smooth, m)});
   }
   files.values.close();
   files.average.close();

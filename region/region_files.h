@@ -6,6 +6,7 @@
 //                                           per included year
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,16 +18,34 @@
 
 namespace region {
 
-// One row per included year of the region: the count of present values, the
-// three yearly statistics (columns 0-2) and their smooth curves (3-5). Rows
-// past `rows` hold what earlier regions left and are never read.
+// The columns of the statistics table: a region's three yearly statistics
+// (Sundrel's mean, standard deviation and standard error; Parrack's median,
+// largest and smallest value) and the smooth curve of each.
+enum class Column : int {
+  first,
+  second,
+  third,
+  first_smooth,
+  second_smooth,
+  third_smooth,
+};
+inline constexpr int column_count = 6;
+
+// One row per included year of the region: the count of present values and
+// the six columns. Rows past `rows` hold what earlier regions left and are
+// never read.
 struct StatisticsTable {
   int rows = 0;
-  int first_year = -1;  // the first included year; -1 while there is none
+  // The first included year; -1 while there is none. 64 bits, as every
+  // year a row stands for: years past the 32-bit range count on.
+  std::int64_t first_year = -1;
   int ncnt[max_years] = {};
-  float column[6][max_years] = {};
+  float column[column_count][max_years] = {};
 
-  std::span<float> col(int c) { return {column[c], static_cast<std::size_t>(rows)}; }
+  // Column c, all max_years rows; the first `rows` of them are the region's.
+  std::span<float, max_years> all(Column c) { return column[static_cast<int>(c)]; }
+  std::span<const float, max_years> all(Column c) const { return column[static_cast<int>(c)]; }
+  std::span<float> col(Column c) { return all(c).first(static_cast<std::size_t>(rows)); }
 };
 
 // The two region files that stay open through the spline dialogue.
@@ -42,11 +61,13 @@ void write_coordinates_file(const Region& region, bool longitude_first);
 // Opens the region values and average files and writes their first lines.
 void open_values_and_average_files(const Region& region, RegionFiles& files);
 
-// Walks the years: decides which are included (by the frozen answer),
-// writes each included year's row of the region values file and fills the
-// table; with the normalise answer "y" the first column becomes z-scores.
-void compute_yearly_statistics(const Region& region, const RegionStyle& style,
-                               platform::TextOut& values, StatisticsTable& table);
+// Walks the years of the reconstruction: decides which are included (by
+// the frozen answer), writes each included year's row of the region values
+// file and fills the first three columns of the table; with the normalise
+// answer "y" the first column becomes z-scores.
+void compute_yearly_statistics(const Reconstruction& rec, const Region& region,
+                               const RegionStyle& style, platform::TextOut& values,
+                               StatisticsTable& table);
 
 // The statistics table header with the spline period written into it.
 std::string statistics_header(std::string_view header, int period);

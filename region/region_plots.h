@@ -24,8 +24,8 @@ struct PlotTexts {
 // normalise answer and the spline period.
 PlotTexts first_plot_texts(std::string_view average_name, char normalise, int period);
 
-// Runs the dialogue and both plots; fills columns 3 to 5 of the table and
-// returns the spline period in force.
+// Runs the dialogue and both plots; fills the three smooth columns of the
+// table and returns the spline period in force.
 int smooth_and_plot(StatisticsTable& table, std::string_view average_name, char normalise);
 
 }  // namespace region

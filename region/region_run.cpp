@@ -3,24 +3,15 @@
 #include "platform/console.h"
 #include "platform/run.h"
 #include "platform/text_file.h"
-#include "region/region_dialogue.h"
-#include "region/region_files.h"
 #include "region/region_plots.h"
 
 namespace region {
 
 using platform::say;
 
-namespace {
-
-Region the_region;
-StatisticsTable the_table;
-
-}  // namespace
-
-void run_region(const RegionStyle& style) {
-  Region& r = the_region;
-  ask_sub_region(r);
+void run_region(const RunInputs& inputs, Region& r, StatisticsTable& table) {
+  const RegionStyle& style = inputs.style;
+  ask_sub_region(inputs.grid_points, r);
   ask_region_name(r);
   ask_frozen(r);
   if (style.ask_normalise) {
@@ -32,19 +23,25 @@ void run_region(const RegionStyle& style) {
   write_coordinates_file(r, style.longitude_first);
   RegionFiles files;
   open_values_and_average_files(r, files);
-  compute_yearly_statistics(r, style, files.values, the_table);
-  const int period = smooth_and_plot(the_table, files.average_name, r.normalise);
-  finish_region_files(files, style, the_table, period);
+  compute_yearly_statistics(inputs.reconstruction, r, style, files.values, table);
+  const int period = smooth_and_plot(table, files.average_name, r.normalise);
+  finish_region_files(files, style, table, period);
 }
 
-void run_regions(const RegionStyle& style) {
+void run_regions(const RunInputs& inputs) {
+  // Kept from one region to the next: a "/" answer to a bound of the box
+  // keeps the previous region's.
+  Region region;
+  StatisticsTable table;
   for (;;) {
-    run_region(style);
+    run_region(inputs, region, table);
     say("(/1x,'Extract another region now? y/<n>',t45,'==> ',$)");
     const char answer = platform::read_answer();
     if (answer != 'y' && answer != 'Y') break;
   }
   say("(' ')");
+  // Sundrel closes with " End Parrack" as Parrack does: the programs' own
+  // closing line, kept as their users know it.
   platform::stop(" End Parrack");
 }
 

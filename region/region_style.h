@@ -16,13 +16,13 @@ using YearlyStatistics = void (*)(std::span<float> present, float& first, float&
 struct RegionStyle {
   // Whether the normalise question is asked; without it a region is treated
   // as answered "n" (no z-scores, temperature labels on the plots).
-  bool ask_normalise;
+  bool ask_normalise = false;
   // Column order of the region coordinates file: longitude before latitude.
-  bool longitude_first;
+  bool longitude_first = false;
   // The statistics table header: exactly 60 characters; the spline period is
   // written into its blanks at columns 38-40, 46-48 and 54-56.
   std::string_view table_header;
-  YearlyStatistics yearly_statistics;
+  YearlyStatistics yearly_statistics = nullptr;
 };
 
 }  // namespace region

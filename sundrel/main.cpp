@@ -11,7 +11,6 @@
 #include "platform/line_reader.h"
 #include "platform/run.h"
 #include "platform/text_file.h"
-#include "region/grid.h"
 #include "region/region_run.h"
 #include "region/region_style.h"
 #include "series/stats.h"
@@ -44,26 +43,26 @@ int ask_coordinate_order() {
   }
 }
 
-void read_coordinates() {
+void read_coordinates(region::GridPoints& points) {
   platform::LineReader in;
   const std::string typed = open_input_file(in, "(/1x,'Enter file name for XY coordinates',t45,'==> ',$)");
   say("(/1x,'XY coordinates file opened: ',a)", {typed});
   const int order = ask_coordinate_order();
-  region::read_grid_points(in, platform::file_name(typed), order);
-  say("(/1x,'Grid points read in is: ',i5)", {region::grid_points().count});
+  region::read_grid_points(in, platform::file_name(typed), order, points);
+  say("(/1x,'Grid points read in is: ',i5)", {points.count});
   in.close();
 
   say("(/1x,'Longitude cross the dateline? y/n',t45,'==> ',$)");
-  if (platform::read_answer() == 'y') region::move_across_dateline();
+  if (platform::read_answer() == 'y') region::move_across_dateline(points);
 }
 
-void read_reconstruction() {
+void read_reconstruction(int grid_point_count, region::Reconstruction& rec) {
   say("(/1x,'Okay, read in the ENSO reconstruction now.')");
   platform::LineReader in;
   const std::string typed = open_input_file(in, "(/1x,'Input reconstruction file name',t45,'==> ',$)");
   say("(/1x,'Reconstruction data file opened: ',a)", {typed});
-  region::read_reconstruction(in, platform::file_name(typed), region::read_free_record);
-  const region::Reconstruction& rec = region::reconstruction();
+  region::read_reconstruction(in, platform::file_name(typed), region::read_free_record,
+                              grid_point_count, rec);
   say("(/1x,'Reconstructed data read in: ',3i6)", {rec.first_year, rec.last_year, rec.years});
   in.close();
 }
@@ -83,11 +82,14 @@ constexpr region::RegionStyle sundrel_style{
 };
 
 void sundrel() {
+  // The input tables, read once; static storage for the full-size table.
+  static region::RunInputs inputs;
+  inputs.style = sundrel_style;
   say("(/1x,'Welcome to the Sundrel program.'/1x,'It allows you to extract any rectangular'/1x,"
       "'sub-domain of the ENSO for regional analysis.')");
-  read_coordinates();
-  read_reconstruction();
-  region::run_regions(sundrel_style);
+  read_coordinates(inputs.grid_points);
+  read_reconstruction(inputs.grid_points.count, inputs.reconstruction);
+  region::run_regions(inputs);
 }
 
 }  // namespace

@@ -17,32 +17,40 @@ namespace {
 using namespace welmoth;
 using platform::say;
 
-// The table as the reader leaves it: series j in column j, rows 0 up to its
-// year count from its first year on.
-SeriesTable table;
-int column_count = 0;
-float flag = 0.0f;
-std::string names[column_capacity];
-int first_years[column_capacity];
-int last_years[column_capacity];
-int year_counts[column_capacity];
+// The unit the series table file is read on.
+constexpr int table_unit = 14;
 
-// The answers.
-int period = 0;
-char normalise = ' ';
-char range = ' ';
-int start_column = 0;
-int end_column = 0;
+// What the run reads and is told before the first series: the table as the
+// reader leaves it (series j in column j, rows 0 up to its year count from
+// its first year on) and the answers. Kept in static storage, zero at
+// start, where the lists' pages that the table does not reach stay
+// untouched; the lists therefore have no initialisers of their own.
+struct RunInputs {
+  explicit RunInputs(SeriesTable& t) : table(t) {}
 
-// Working lists of one series.
-float values[row_capacity];  // trimmed, then standardised or filled ("unfilt")
-float smooth[row_capacity];
-float mean_line[row_capacity];
-float span_values[row_capacity];
-float span_smooth[row_capacity];
+  SeriesTable& table;  // in static storage: the full table is 180 MB
+  int column_count = 0;
+  float flag = 0.0f;
+  std::string names[column_capacity];
+  int first_years[column_capacity];
+  int last_years[column_capacity];
+  int year_counts[column_capacity];
 
-platform::LineReader table_file;
-platform::TextOut results;
+  int period = 0;
+  char normalise = ' ';
+  char range = ' ';
+  int start_column = 0;
+  int end_column = 0;
+};
+
+// The working lists of the series being smoothed, used again for each one.
+struct SeriesWork {
+  float values[row_capacity] = {};  // trimmed, then standardised or filled ("unfilt")
+  float smooth[row_capacity] = {};
+  float mean_line[row_capacity] = {};
+  float span_values[row_capacity] = {};
+  float span_smooth[row_capacity] = {};
+};
 
 // A yes/no answer: its first character, with Y and N taken as y and n.
 char ask_yes_no(const char* prompt) {
@@ -54,62 +62,75 @@ char ask_yes_no(const char* prompt) {
 }
 
 // Series j: trimmed, standardised or filled, smoothed, written and plotted.
-void smooth_column(int j) {
-  const int m = year_counts[j];
-  const int f = first_years[j];
-  const SmoothedSeries s = smooth_series(table.column(j).first(m), flag, normalise, period,
-                                         values, smooth, mean_line);
-  if (s.n > 0) {
-    first_years[j] = f + s.leading;
-    last_years[j] -= s.trailing;
+void smooth_column(const RunInputs& in, int j, SeriesWork& w, platform::TextOut& results) {
+  const int m = in.year_counts[j];
+  const int f = in.first_years[j];
+  // The reader takes a series' years from the year column, so a file whose
+  // years jump can give a series more years than a column has rows; the
+  // working lists have no room for it.
+  if (m > row_capacity) {
+    throw platform::ErrorReport("Series " + std::string(platform::trim(in.names[j])) +
+                                    " spans more than " + std::to_string(row_capacity) + " years",
+                                "READ", std::to_string(table_unit));
   }
-  year_counts[j] = s.n;
+  const SmoothedSeries s = smooth_series(in.table.column(j).first(m), in.flag, in.normalise,
+                                         in.period, w.values, w.smooth, w.mean_line);
+  const int first_year = s.n > 0 ? f + s.leading : f;
 
-  results.write("(/1x,'Input series is: ',a)", {names[j]});
+  results.write("(/1x,'Input series is: ',a)", {in.names[j]});
   results.write("(' year      unfilt      spline      resids        mean')");
   const platform::Format& row = platform::format("(i5,4f12.3)");
   for (int k = 0; k < s.n; ++k) {
-    const float residual = values[k] - smooth[k];
-    results.write(row, {first_years[j] + k, values[k], smooth[k], residual, mean_line[k]});
+    const float residual = w.values[k] - w.smooth[k];
+    results.write(row, {first_year + k, w.values[k], w.smooth[k], residual, w.mean_line[k]});
   }
 
   if (s.n == 0) return;
-  if (range == 'n') {
-    plot1(row_capacity, values, smooth, mean_line, s.n, first_years[j], names[j], normalise);
-  } else if (range == 'y') {
-    spread_over_span(s, values, smooth, span_values, span_smooth, mean_line);
-    plot1(row_capacity, span_values, span_smooth, mean_line, m, f, names[j], normalise);
+  if (in.range == 'n') {
+    plot1(row_capacity, w.values, w.smooth, w.mean_line, s.n, first_year, in.names[j],
+          in.normalise);
+  } else if (in.range == 'y') {
+    spread_over_span(s, w.values, w.smooth, w.span_values, w.span_smooth, w.mean_line);
+    plot1(row_capacity, w.span_values, w.span_smooth, w.mean_line, m, f, in.names[j],
+          in.normalise);
   }
 }
 
 void welmoth_main() {
+  static SeriesTable table;
+  static RunInputs in(table);
+  platform::LineReader table_file;
+  platform::TextOut results;
+
   say("(/1x,'Enter the input file (/ to exit)',t45,'==> ',$)");
   const std::string input = platform::read_line();
   if (!input.empty() && input.front() == '/') platform::stop();
-  table_file.open(14, platform::file_name(input));
+  table_file.open(table_unit, platform::file_name(input));
 
   say("(1x,'Enter the output file',t45,'==> ',$)");
   results.open(15, platform::file_name(platform::read_line()));
 
-  rdtabdat(table_file, row_capacity, column_capacity, table, first_years, last_years,
-           year_counts, column_count, names, flag);
+  rdtabdat(table_file, row_capacity, column_capacity, in.table, in.first_years, in.last_years,
+           in.year_counts, in.column_count, in.names, in.flag);
   table_file.close();
 
   say("(/1x,'Enter the 50% frequency response cutoff',t45,'==> ',$)");
-  platform::read_answer_values_or_fail({period});
-  normalise = ask_yes_no("(1x,'Normalize the input data first? y/n',t45,'==> ',$)");
-  range = ask_yes_no("(1x,'Maximum x-axis range for all plots? y/n',t45,'==> ',$)");
+  platform::read_answer_values_or_fail({in.period});
+  in.normalise = ask_yes_no("(1x,'Normalize the input data first? y/n',t45,'==> ',$)");
+  in.range = ask_yes_no("(1x,'Maximum x-axis range for all plots? y/n',t45,'==> ',$)");
 
   do {
-    say("(1x,'What column to start? Range 1 - ',i4,t45,'==> ',$)", {column_count});
-    platform::read_answer_values_or_fail({start_column});
-  } while (start_column < 1 || start_column > column_count);
+    say("(1x,'What column to start? Range 1 - ',i4,t45,'==> ',$)", {in.column_count});
+    platform::read_answer_values_or_fail({in.start_column});
+  } while (in.start_column < 1 || in.start_column > in.column_count);
   do {
-    say("(1x,'What column to end?   Range 1 - ',i4,t45,'==> ',$)", {column_count});
-    platform::read_answer_values_or_fail({end_column});
-  } while (end_column < 1 || end_column > column_count || end_column < start_column);
+    say("(1x,'What column to end?   Range 1 - ',i4,t45,'==> ',$)", {in.column_count});
+    platform::read_answer_values_or_fail({in.end_column});
+  } while (in.end_column < 1 || in.end_column > in.column_count ||
+           in.end_column < in.start_column);
 
-  for (int j = start_column; j <= end_column; ++j) smooth_column(j - 1);
+  static SeriesWork work;
+  for (int j = in.start_column; j <= in.end_column; ++j) smooth_column(in, j - 1, work, results);
 
   results.close();
   platform::stop();

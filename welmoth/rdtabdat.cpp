@@ -26,8 +26,10 @@ int year_of(double value) {
   return static_cast<int>(year);
 }
 
-[[noreturn]] void too_many(const platform::LineReader& file, const std::string& what) {
-  throw platform::ErrorReport(what, "READ", file.unit());
+[[noreturn]] void too_many_records(const platform::LineReader& file, int rows) {
+  throw platform::ErrorReport(
+      "The series table file has more than " + std::to_string(rows) + " year records", "READ",
+      file.unit());
 }
 
 }  // namespace
@@ -73,10 +75,7 @@ void read_table(platform::LineReader& file, int rows, SeriesTable& table,
         platform::read_free(file, {std::span<double>(record, columns)});
     if (status == platform::ReadStatus::end_of_file) break;
     platform::check_read(status, file);
-    if (row_count == rows) {
-      too_many(file, "The series table file has more than " + std::to_string(rows) +
-                         " year records");
-    }
+    if (row_count == rows) too_many_records(file, rows);
     for (int c = 0; c < columns; ++c) table.values[c][row_count] = record[c];
     ++row_count;
   }
@@ -107,15 +106,15 @@ void read_table(platform::LineReader& file, int rows, SeriesTable& table,
 
     const int first_year = year_of(years[first_row]);
     const int last_year = year_of(years[last_row]);
+    // Worked out in 64 bits from the years: years that jump can give a count
+    // past the rows, even past the 32-bit range, which is held at its top.
+    // The caller, not the reader, decides what a series longer than a
+    // column is worth. Years that run backwards give no rows at all.
     const std::int64_t count = std::int64_t{last_year} - first_year + 1;
-    if (count > rows) {
-      too_many(file, "Series " + std::string(platform::trim(names[i + 1])) + " spans more than " +
-                         std::to_string(rows) + " years");
-    }
     first_years[i] = first_year;
     last_years[i] = last_year;
-    // Years that run backwards give no rows at all.
-    year_counts[i] = static_cast<int>(std::max<std::int64_t>(count, 0));
+    year_counts[i] = static_cast<int>(
+        std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
   }
   for (int i = 0; i + 1 < columns; ++i) {
     const auto from = table.column(i + 1).subspan(first_rows[i], row_spans[i]);

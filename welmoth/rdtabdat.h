@@ -31,8 +31,10 @@ void rdtabdat(platform::LineReader& file, int rows, int columns, SeriesTable& ta
 // the series in their own rows. A series without present values, and every
 // series of a file without year records, has year count 0.
 //
-// More than `rows` year records, or a series spanning more than `rows`
-// years, is the error report: the table has no room for it.
+// More than `rows` year records is the error report: the table has no room
+// for them. A series' year count comes from its years alone; years that
+// jump can make it larger than `rows` (up to the largest whole number),
+// and nothing here tests it.
 void read_table(platform::LineReader& file, int rows, SeriesTable& table,
                 std::span<int> first_years, std::span<int> last_years, std::span<int> year_counts,
                 int& column_count, std::span<std::string> names, float flag);

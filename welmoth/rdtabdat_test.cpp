@@ -44,21 +44,26 @@ std::string name(const char* text) {
 }
 
 TEST(ReadTable, SeriesMoveIntoTheColumnLeftOfThemWithTheirNames) {
-  const auto s = read("year a b\n1990 1 10\n1991 2 20\n1992 3 30\n", 3, -999.0f);
-  ASSERT_EQ(s.size(), 2u);
-  EXPECT_EQ(s[0].name, name("a"));
-  EXPECT_EQ(s[0].first_year, 1990);
-  EXPECT_EQ(s[0].last_year, 1992);
-  EXPECT_EQ(s[0].rows, (std::vector<double>{1, 2, 3}));
-  EXPECT_EQ(s[1].name, name("b"));
-  EXPECT_EQ(s[1].rows, (std::vector<double>{10, 20, 30}));
-}
-
-TEST(ReadTable, ColumnCountSmallerThanTheFileKeepsTheLeftmostColumns) {
-  const auto s = read("year a b\n1990 1 10\n1991 2 20\n", 2, -999.0f);
-  ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(s[0].name, name("a"));
-  EXPECT_EQ(s[0].rows, (std::vector<double>{1, 2}));
+  // The column count decides how many of the file's columns are read; the
+  // columns beyond it are skipped.
+  const std::string text = "year a b\n1990 1 10\n1991 2 20\n1992 3 30\n";
+  const struct {
+    int columns;
+    std::vector<Series> series;
+  } cases[] = {
+      {3, {{name("a"), 1990, 1992, {1, 2, 3}}, {name("b"), 1990, 1992, {10, 20, 30}}}},
+      {2, {{name("a"), 1990, 1992, {1, 2, 3}}}},
+  };
+  for (const auto& c : cases) {
+    const auto s = read(text, c.columns, -999.0f);
+    ASSERT_EQ(s.size(), c.series.size()) << c.columns;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      EXPECT_EQ(s[i].name, c.series[i].name) << c.columns;
+      EXPECT_EQ(s[i].first_year, c.series[i].first_year) << c.columns;
+      EXPECT_EQ(s[i].last_year, c.series[i].last_year) << c.columns;
+      EXPECT_EQ(s[i].rows, c.series[i].rows) << c.columns;
+    }
+  }
 }
 
 TEST(ReadTable, MissingEndsAreLeftOutAndTheSeriesMovesUp) {
@@ -156,8 +161,30 @@ TEST(ReadTable, Failures) {
             "The series table file has more than 2500 year records");
   EXPECT_EQ(failure(full + "9999", 2), "");  // cut short: not a record
 
-  EXPECT_EQ(failure("y a b\n1990 1 1\n4490 1 -999\n", 3), "Series a spans more than 2500 years");
-  EXPECT_EQ(failure("y a\n1990 1\n4489 1\n", 2), "");
+}
+
+// The year count comes from the years alone: years that jump give a series
+// more years than the table has rows, which the reader leaves to its caller.
+TEST(ReadTable, YearCountsPastTheRowsAreKept) {
+  static int first_years[column_capacity], last_years[column_capacity], counts[column_capacity];
+  static std::string names[column_capacity];
+  const struct {
+    const char* text;
+    int count;
+  } cases[] = {
+      {"y a\n1990 1\n4489 1\n", 2500},
+      {"y a\n1990 1\n4490 1\n", 2501},
+      {"y a\n-2147483648 1\n2147483647 1\n", 2147483647},  // 2^32 years held at the top
+  };
+  for (const auto& c : cases) {
+    platform::LineReader file;
+    file.open_text(c.text, "14");
+    int column_count = 2;
+    read_table(file, row_capacity, table, first_years, last_years, counts, column_count, names,
+               -999.0f);
+    EXPECT_EQ(counts[0], c.count) << c.text;
+    EXPECT_EQ(table.column(0)[1], 1.0) << c.text;
+  }
 }
 
 }  // namespace

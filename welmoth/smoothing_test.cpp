@@ -29,31 +29,27 @@ Result smooth(const std::vector<double>& rows, float flag, char normalise, float
 // form, so it is found only by comparing in single precision.
 const std::vector<double> rows{-99.9, -99.9, 1, -99.9, 3, 5, -99.9};
 
-TEST(SmoothSeries, TrimsFlaggedEndsComparingInSinglePrecision) {
-  const Result r = smooth(rows, -99.9f, ' ');
-  EXPECT_EQ(r.s.leading, 2);
-  EXPECT_EQ(r.s.trailing, 1);
-  EXPECT_EQ(r.s.n, 4);
-  EXPECT_EQ(r.s.mean, 3.0f);
-  // Neither standardised nor filled: the flag stays, the mean line repeats
-  // the series.
-  EXPECT_EQ(r.values, (std::vector<float>{1, -99.9f, 3, 5}));
-  EXPECT_EQ(r.mean_line, r.values);
-}
-
-TEST(SmoothSeries, FillsFlaggedValuesWithTheMean) {
-  const Result r = smooth(rows, -99.9f, 'n');
-  EXPECT_EQ(r.values, (std::vector<float>{1, 3, 3, 5}));
-  EXPECT_EQ(r.mean_line, (std::vector<float>(4, 3.0f)));
-  EXPECT_EQ(r.s.mean, 3.0f);
-}
-
-TEST(SmoothSeries, StandardisesPresentValuesAndZeroesFlaggedOnes) {
-  const Result r = smooth(rows, -99.9f, 'y');
-  // Mean 3, sd 2 (n - 1 in the denominator).
-  EXPECT_EQ(r.values, (std::vector<float>{-1, 0, 0, 1}));
-  EXPECT_EQ(r.mean_line, (std::vector<float>(4, 0.0f)));
-  EXPECT_EQ(r.s.mean, 0.0f);
+TEST(SmoothSeries, TrimsFlaggedEndsThenStandardisesOrFillsByTheAnswer) {
+  const struct {
+    char normalise;
+    std::vector<float> values, mean_line;
+    float mean;
+  } cases[] = {
+      // Mean 3, sd 2 (n - 1 in the denominator).
+      {'y', {-1, 0, 0, 1}, {0, 0, 0, 0}, 0.0f},
+      {'n', {1, 3, 3, 5}, {3, 3, 3, 3}, 3.0f},
+      // Neither: the flag stays, the mean line repeats the series.
+      {' ', {1, -99.9f, 3, 5}, {1, -99.9f, 3, 5}, 3.0f},
+  };
+  for (const auto& c : cases) {
+    const Result r = smooth(rows, -99.9f, c.normalise);
+    EXPECT_EQ(r.s.leading, 2) << c.normalise;
+    EXPECT_EQ(r.s.trailing, 1) << c.normalise;
+    EXPECT_EQ(r.s.n, 4) << c.normalise;
+    EXPECT_EQ(r.values, c.values) << c.normalise;
+    EXPECT_EQ(r.mean_line, c.mean_line) << c.normalise;
+    EXPECT_EQ(r.s.mean, c.mean) << c.normalise;
+  }
 }
 
 TEST(SmoothSeries, AllFlaggedKeepsNoRows) {
@@ -77,21 +73,25 @@ TEST(SmoothSeries, NotANumberCountsAsPresent) {
 }
 
 TEST(SpreadOverSpan, YearsAroundTheTrimmedSeriesLieAtTheMean) {
-  const Result r = smooth(rows, -99.9f, 'n');
-  std::vector<float> values(7, nan), smooth_line(7, nan), mean_line(7, nan);
-  spread_over_span(r.s, r.values, r.smooth, values, smooth_line, mean_line);
-  EXPECT_EQ(values, (std::vector<float>{3, 3, 1, 3, 3, 5, 3}));
-  EXPECT_EQ(std::vector<float>(smooth_line.begin() + 2, smooth_line.end() - 1), r.smooth);
-  for (int k : {0, 1, 6}) EXPECT_EQ(smooth_line[k], 3.0f) << k;
-  EXPECT_EQ(mean_line, std::vector<float>(7, 3.0f));
-}
-
-TEST(SpreadOverSpan, StandardisedSeriesArePaddedWithZero) {
-  const Result r = smooth(rows, -99.9f, 'y');
-  std::vector<float> values(7, nan), smooth_line(7, nan), mean_line(7, nan);
-  spread_over_span(r.s, r.values, r.smooth, values, smooth_line, mean_line);
-  EXPECT_EQ(values, (std::vector<float>{0, 0, -1, 0, 0, 1, 0}));
-  EXPECT_EQ(mean_line, std::vector<float>(7, 0.0f));
+  // Standardised series lie around 0, their mean once standardised.
+  const struct {
+    char normalise;
+    std::vector<float> values;
+    float mean;
+  } cases[] = {
+      {'n', {3, 3, 1, 3, 3, 5, 3}, 3.0f},
+      {'y', {0, 0, -1, 0, 0, 1, 0}, 0.0f},
+  };
+  for (const auto& c : cases) {
+    const Result r = smooth(rows, -99.9f, c.normalise);
+    std::vector<float> values(7, nan), smooth_line(7, nan), mean_line(7, nan);
+    spread_over_span(r.s, r.values, r.smooth, values, smooth_line, mean_line);
+    EXPECT_EQ(values, c.values) << c.normalise;
+    EXPECT_EQ(std::vector<float>(smooth_line.begin() + 2, smooth_line.end() - 1), r.smooth)
+        << c.normalise;
+    for (int k : {0, 1, 6}) EXPECT_EQ(smooth_line[k], c.mean) << c.normalise << k;
+    EXPECT_EQ(mean_line, std::vector<float>(7, c.mean)) << c.normalise;
+  }
 }
 
 }  // namespace

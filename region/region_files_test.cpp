@@ -1,0 +1,72 @@
+#include "region/region_files.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace region {
+namespace {
+
+void first_value(std::span<float> present, float& first, float& second, float& third) {
+  first = present[0];
+  second = 0.0f;
+  third = static_cast<float>(present.size());
+}
+
+std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The years of the rows count on from the reconstruction's first year in 64
+// bits: a first year at the largest 32-bit whole number goes on past it.
+TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
+  // Rows start unset; only the three filled here are read.
+  const auto table = std::make_unique_for_overwrite<Reconstruction>();
+  Reconstruction& rec = *table;
+  rec.first_year = 2147483647;
+  rec.years = 3;
+  rec.width = 2;
+  const float rows[3][2] = {{missing_value, 1.5f}, {2.0f, 2.5f}, {3.0f, missing_value}};
+  for (int r = 0; r < 3; ++r) std::copy(rows[r], rows[r] + 2, rec.row(r).begin());
+
+  static Region region;
+  region.selected = 2;
+  region.grid[0] = 1;
+  region.grid[1] = 2;
+  region.frozen = 'y';  // only the second year has both values
+  region.normalise = 'n';
+  const RegionStyle style{.table_header = "", .yearly_statistics = first_value};
+
+  const auto path = std::filesystem::temp_directory_path() / "region_files_test_values.txt";
+  platform::TextOut values;
+  values.open(10, path.string());
+  static StatisticsTable t;
+  compute_yearly_statistics(rec, region, style, values, t);
+  values.close();
+
+  EXPECT_EQ(t.first_year, std::int64_t{2147483648});
+  ASSERT_EQ(t.rows, 1);
+  EXPECT_EQ(t.ncnt[0], 2);
+  EXPECT_EQ(t.all(Column::first)[0], 2.0f);
+  EXPECT_EQ(t.all(Column::third)[0], 2.0f);
+  EXPECT_EQ(contents(path), "*****   2.000   2.500\n");
+
+  region.frozen = 'n';
+  values.open(10, path.string());
+  compute_yearly_statistics(rec, region, style, values, t);
+  values.close();
+  EXPECT_EQ(t.first_year, std::int64_t{2147483647});
+  EXPECT_EQ(t.rows, 3);
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace region
