@@ -75,7 +75,7 @@ void draw(const Drawing& d, bool to_screen) {
   pl.plcol0(15);
   pl.plfont(1);
   pl.plwidth(1);
-  pl.pllab(d.x_label.c, d.y_label.c, " ");
+  pl.pllab(d.x_label.c, d.y_label.c, "");
   pl.plmtex("b", -35.5, 0.5, 0.5, d.title.c);
   pl.pllsty(1);
   pl.plcol0(15);
