@@ -13,6 +13,7 @@
 #include "region/grid.h"
 #include "region/region_run.h"
 #include "region/region_style.h"
+#include "series/plot_device.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ constexpr region::RegionStyle parrack_style{
 };
 
 void parrack_program() {
+  series::check_screen_plot_device();
   say("(/1x,'Welcome to the Parrack program.'/1x,'It allows you to extract any rectangular'/1x,"
       "'sub-domain of the Quillon for regional analysis.'/1x,'The default input files are as "
       "follows:'//1x,'(1) Quillon_scPDSI_PM_2012_XY.txt'/1x,'(2) "

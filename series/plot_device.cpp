@@ -94,17 +94,15 @@ ScreenDeviceChoice choose_screen_plot_device(const char* setting, const char* di
 
 bool x_display_opens(const char* display) {
   using Open = void* (*)(const char*);
-  using Close = int (*)(void*);
   // Loaded once and kept: PLplot's xwin driver uses the same library.
   static void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
   if (x11 == nullptr) return false;
   const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
-  const auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
-  if (open == nullptr || close == nullptr) return false;
-  void* connection = open(display);
-  if (connection == nullptr) return false;
-  close(connection);
-  return true;
+  if (open == nullptr) return false;
+  // The connection is kept for the run, never closed: an X server whose last
+  // client leaves starts afresh (a bare virtual server does), and for that
+  // moment refuses new clients, such as PLplot opening its window next.
+  return open(display) != nullptr;
 }
 
 void check_screen_plot_device() {

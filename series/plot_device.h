@@ -41,9 +41,9 @@ ScreenDeviceChoice choose_screen_plot_device(const char* setting, const char* di
                                              const std::function<bool()>& display_opens,
                                              const PlplotDevices& devices);
 
-// Whether the X display of that name opens (it is opened and closed again).
-// libX11 is loaded at run time, so the programs need no X libraries to
-// build or to run with other devices; without libX11 no display opens.
+// Whether the X display of that name opens (the connection stays open for
+// the run). libX11 is loaded at run time, so the programs need no X library
+// to build or to run with other devices; without libX11 no display opens.
 bool x_display_opens(const char* display);
 
 // Decides the screen device from SCREEN_PLOT_DEVICE and DISPLAY and keeps it

@@ -14,6 +14,7 @@
 #include "region/grid.h"
 #include "region/region_run.h"
 #include "region/region_style.h"
+#include "series/plot_device.h"
 #include "series/stats.h"
 
 namespace {
@@ -83,6 +84,7 @@ constexpr region::RegionStyle sundrel_style{
 };
 
 void sundrel() {
+  series::check_screen_plot_device();
   say("(/1x,'Welcome to the Sundrel program.'/1x,'It allows you to extract any rectangular'/1x,"
       "'sub-domain of the ENSO for regional analysis.')");
   read_coordinates();

@@ -7,6 +7,7 @@
 #include "platform/line_reader.h"
 #include "platform/run.h"
 #include "platform/text_file.h"
+#include "series/plot_device.h"
 #include "welmoth/plot1.h"
 #include "welmoth/rdtabdat.h"
 #include "welmoth/series_table.h"
@@ -83,6 +84,7 @@ void smooth_column(int j) {
 }
 
 void welmoth_main() {
+  series::check_screen_plot_device();
   say("(/1x,'Enter the input file (/ to exit)',t45,'==> ',$)");
   const std::string input = platform::read_line();
   if (!input.empty() && input.front() == '/') platform::stop();
