@@ -10,7 +10,10 @@ namespace series {
 
 void start_plot_page(bool to_screen) {
   const PlplotCalls& pl = plplot_calls();
-  if (to_screen) pl.plsdev(screen_plot_device().c_str());
+  if (to_screen) {
+    pl.plsdev(screen_plot_device().c_str());
+    pl.plsdidev(plplot_not_set, 4.0 / 3.0, plplot_not_set, plplot_not_set);
+  }
   pl.plscol0(0, 255, 255, 255);
   pl.plscol0(15, 0, 0, 0);
   pl.plscolbg(255, 255, 255);

@@ -9,8 +9,13 @@
 namespace series {
 
 // Starts PLplot for one drawing. On the screen (to_screen) the device is the
-// one chosen at start (plot_device.h); otherwise the caller has chosen the
-// device and its file.
+// one chosen at start (plot_device.h), and the picture is drawn in a centred
+// area in the 4:3 proportions of the saved PostScript page: the texts are
+// placed in character heights, and PLplot's character height follows the
+// page's width plus height, so on a window of another shape the legend and
+// title would move against the box, onto its frame or out of the window.
+// Otherwise the caller has chosen the device and its file, and the page is
+// PLplot's own.
 // Then colour 0 is white, colour 15 black, the background white, and PLplot
 // starts.
 void start_plot_page(bool to_screen);

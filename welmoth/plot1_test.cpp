@@ -23,6 +23,7 @@ TEST(Plot1, DrawsThreeLinesOnOnePageOfTheScreenDevice) {
   plot1(2500, series, smooth, mean_line, 3, 1901, "Nino 3.4            ", 'y');
   EXPECT_EQ(series::recorded_plplot_calls(), (Calls{
                                                  R"(plsdev("null"))",
+                                                 "plsdidev(-42, 1.3333333333333333, -42, -42)",
                                                  "plscol0(0, 255, 255, 255)",
                                                  "plscol0(15, 0, 0, 0)",
                                                  "plscolbg(255, 255, 255)",
@@ -46,8 +47,8 @@ TEST(Plot1, DrawsThreeLinesOnOnePageOfTheScreenDevice) {
   series::record_plplot_calls();
   plot1(2500, series, smooth, mean_line, 2, 1901, "", 'n');
   const Calls& calls = series::recorded_plplot_calls();
-  EXPECT_EQ(calls[7], "plenv(1901, 1902, -1.5, 2.5, 0, 2)");
-  EXPECT_EQ(calls[8], R"(pllab("Years", "Original Data Units", ""))");
+  EXPECT_EQ(calls[8], "plenv(1901, 1902, -1.5, 2.5, 0, 2)");
+  EXPECT_EQ(calls[9], R"(pllab("Years", "Original Data Units", ""))");
   unsetenv("SCREEN_PLOT_DEVICE");
 }
 
@@ -59,8 +60,8 @@ TEST(Plot1, YearsNearTheEndOfTheWholeNumbersDoNotOverflow) {
   plot1(2500, values, values, values, 3, std::numeric_limits<int>::max(), "Far", 'n');
   const Calls& calls = series::recorded_plplot_calls();
   // 2147483647 and the two years after it are 2^31 in single precision.
-  EXPECT_EQ(calls[7], "plenv(2147483648, 2147483648, 1, 3, 0, 2)");
-  EXPECT_EQ(calls[12], "plline(3, [2147483648 2147483648 2147483648], [1 2 3])");
+  EXPECT_EQ(calls[8], "plenv(2147483648, 2147483648, 1, 3, 0, 2)");
+  EXPECT_EQ(calls[13], "plline(3, [2147483648 2147483648 2147483648], [1 2 3])");
   unsetenv("SCREEN_PLOT_DEVICE");
 }
 
