@@ -19,10 +19,10 @@ namespace {
 // interactive (svg and pdf among them), and the memory and external-context
 // devices draw into something the caller must supply.
 constexpr std::string_view not_windows[] = {
-    "bmpqt",   "cgm",    "epscairo", "epsqt",  "extcairo", "extqt",  "gif",      "jpeg",    "jpgqt",
-    "mem",     "memcairo", "memqt",  "pdf",    "pdfcairo", "pdfqt",  "plmeta",   "png",     "pngcairo",
-    "pngqt",   "ppmqt",  "ps",       "psc",    "pscairo",  "pstex",  "psttf",    "psttfc",  "svg",
-    "svgcairo", "svgqt", "tiffqt",   "wxpng",  "xfig",
+    "bmpqt", "cgm", "epscairo", "epsqt", "extcairo", "extqt", "gif", "jpeg",
+    "jpgqt", "mem", "memcairo", "memqt", "pdf", "pdfcairo", "pdfqt", "plmeta",
+    "png", "pngcairo", "pngqt", "ppmqt", "ps", "psc", "pscairo", "pstex",
+    "psttf", "psttfc", "svg", "svgcairo", "svgqt", "tiffqt", "wxpng", "xfig",
 };
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
