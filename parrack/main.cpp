@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 #include "region/region_run.h"
 #include "region/region_style.h"
+#include "series/plot_device.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr region::RegionStyle parrack_style{
 };
 
 void parrack_program() {
+  series::check_screen_plot_device();
   // The input tables, read once; static storage for the full-size table.
   static region::RunInputs inputs;
   inputs.style = parrack_style;

@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/run.h"
 #include "platform/text_file.h"
-#include "series/plot_device.h"
+#include "series/plot_page.h"
 #include "series/plplot_calls.h"
 #include "series/stringclean.h"
 
@@ -62,40 +62,33 @@ struct Drawing {
   int series_width, smooth_width;
 };
 
-void line(const PlplotCalls& pl, int n, std::span<const float> values) {
-  for (int i = 0; i < n; ++i) plot_y[i] = values[static_cast<std::size_t>(i)];
-  pl.plline(n, plot_x, plot_y);
-}
+void line(int n, std::span<const float> values) { plot_line(n, plot_x, values, plot_y); }
 
 // One drawing, from the start of PLplot to its end. The device is chosen
 // before: the screen device here when to_screen, else the caller's file.
 void draw(const Drawing& d, bool to_screen) {
+  start_plot_page(to_screen);
   const PlplotCalls& pl = plplot_calls();
-  if (to_screen) pl.plsdev(screen_plot_device().c_str());
-  pl.plscol0(0, 255, 255, 255);
-  pl.plscol0(15, 0, 0, 0);
-  pl.plscolbg(255, 255, 255);
-  pl.plinit();
   pl.plssub(1, 1);
   pl.plcol0(15);
   pl.plenv(d.window.x_first, d.window.x_last, d.window.bottom, d.window.top, 0, 0);
   pl.plcol0(15);
   pl.plfont(1);
   pl.plwidth(1);
-  pl.pllab(d.x_label.c, d.y_label.c, " ");
+  pl.pllab(d.x_label.c, d.y_label.c, "");
   pl.plmtex("b", -35.5, 0.5, 0.5, d.title.c);
   pl.pllsty(1);
   pl.plcol0(15);
   pl.plwidth(d.series_width);
-  line(pl, d.n, d.series);
+  line(d.n, d.series);
   pl.plwidth(1);
   if (d.legend1.leads_with_text) pl.plmtex("b", -33.75, 0.06, 0.0, d.legend1.c);
   pl.plcol0(15);
   pl.plwidth(1);
-  line(pl, d.n, d.mean_line);
+  line(d.n, d.mean_line);
   pl.plcol0(1);
   pl.plwidth(d.smooth_width);
-  line(pl, d.n, d.smooth);
+  line(d.n, d.smooth);
   pl.plwidth(1);
   if (d.legend2.leads_with_text) pl.plmtex("b", -33.75, 0.55, 0.0, d.legend2.c);
   pl.plend();
@@ -104,24 +97,15 @@ void draw(const Drawing& d, bool to_screen) {
 }  // namespace
 
 PlotWindow plot1_window(std::span<const float> series, std::span<const float> smooth, int n, int first_year) {
-  float largest = -100000.0f;
-  float smallest = 100000.0f;
+  const auto [smallest, largest] = plot_extremes(series, smooth, n);
   float sum = 0.0f;
-  // Strict comparisons: a value that is not a number never becomes an extreme.
-  for (int i = 0; i < n; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    if (series[k] > largest) largest = series[k];
-    if (smooth[k] > largest) largest = smooth[k];
-    if (series[k] < smallest) smallest = series[k];
-    if (smooth[k] < smallest) smallest = smooth[k];
-    sum = sum + series[k];
-  }
+  for (int i = 0; i < n; ++i) sum = sum + series[static_cast<std::size_t>(i)];
   // The margin is a whole number: a tenth of the range, both steps dropping
   // the fraction.
   const float margin = static_cast<float>(whole(largest - smallest) / 10);
   PlotWindow w;
-  w.x_first = static_cast<float>(first_year);
-  w.x_last = static_cast<float>(first_year + n - 1);
+  w.x_first = plot_year(first_year, 0);
+  w.x_last = plot_year(first_year, n - 1);
   w.bottom = smallest - margin;
   w.top = largest + margin;
   w.mean = sum / static_cast<float>(n);
@@ -147,7 +131,7 @@ void plot1(std::span<const float> series, std::span<const float> smooth, int n, 
     throw platform::ErrorReport("plot1: " + std::to_string(n) + " points, more than a plot holds", "CALL", "*");
   }
   const PlotWindow window = plot1_window(series, smooth, n, first_year);
-  for (int i = 0; i < n; ++i) plot_x[i] = static_cast<float>(first_year + i);
+  plot_years(first_year, n, plot_x);
   std::fill_n(mean_line.begin(), count, window.mean);
 
   const Drawing d{series, smooth, mean_line, n, window,

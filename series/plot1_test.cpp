@@ -109,6 +109,17 @@ TEST(Plot1Window, EmptyAndOutlyingSeriesKeepTheStartingExtremes) {
   EXPECT_EQ(h.top, 160000.0f + 6000.0f);
 }
 
+TEST(Plot1Window, YearsNearTheEndOfTheWholeNumbers) {
+  // The last year is past the 32-bit range; in single precision it is 2^31.
+  const std::vector<float> values{0.0f, 1.0f};
+  const auto w = plot1_window(values, values, 2, std::numeric_limits<int>::max());
+  EXPECT_EQ(w.x_first, 2147483648.0f);
+  EXPECT_EQ(w.x_last, 2147483648.0f);
+  const auto low = plot1_window(values, values, 0, std::numeric_limits<int>::min());
+  EXPECT_EQ(low.x_first, -2147483648.0f);
+  EXPECT_EQ(low.x_last, -2147483648.0f);  // n = 0: the year before the first
+}
+
 TEST(Plot1, RefusesMoreValuesThanItHolds) {
   std::vector<float> values(series::plot1_capacity + 1, 1.0f);
   const auto call = [&](int n, std::size_t mean_size) {

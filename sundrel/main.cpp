@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 #include "region/region_run.h"
 #include "region/region_style.h"
+#include "series/plot_device.h"
 #include "series/stats.h"
 
 namespace {
@@ -82,6 +83,7 @@ constexpr region::RegionStyle sundrel_style{
 };
 
 void sundrel() {
+  series::check_screen_plot_device();
   // The input tables, read once; static storage for the full-size table.
   static region::RunInputs inputs;
   inputs.style = sundrel_style;

@@ -7,6 +7,7 @@
 #include "platform/line_reader.h"
 #include "platform/run.h"
 #include "platform/text_file.h"
+#include "series/plot_device.h"
 #include "welmoth/plot1.h"
 #include "welmoth/rdtabdat.h"
 #include "welmoth/series_table.h"
@@ -97,6 +98,7 @@ void smooth_column(const RunInputs& in, int j, SeriesWork& w, platform::TextOut&
 }
 
 void welmoth_main() {
+  series::check_screen_plot_device();
   static SeriesTable table;
   static RunInputs in(table);
   platform::LineReader table_file;

@@ -1,12 +1,11 @@
 #include "welmoth/plot1.h"
 
-#include <plplot/plplot.h>
-
 #include <cmath>
 #include <string>
 
 #include "platform/console.h"
-#include "series/plot_device.h"
+#include "series/plot_page.h"
+#include "series/plplot_calls.h"
 
 namespace welmoth {
 
@@ -15,31 +14,23 @@ namespace {
 // The points handed to PLplot, in its own precision: the years are made in
 // single precision and widened, which is exact.
 constexpr int max_points = 10000;
-PLFLT x_values[max_points];
-PLFLT y_values[max_points];
+double x_values[max_points];
+double y_values[max_points];
 
-void line(int n, std::span<const float> values) {
-  for (int k = 0; k < n; ++k) y_values[k] = values[k];
-  plline(n, x_values, y_values);
-}
+void line(int n, std::span<const float> values) { series::plot_line(n, x_values, values, y_values); }
 
 }  // namespace
 
 PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
                        int first_year, char normalise) {
-  float lower = 100000.0f;
-  float upper = -100000.0f;
-  for (int k = 0; k < n; ++k) {
-    if (series[k] > upper) upper = series[k];
-    if (smooth[k] > upper) upper = smooth[k];
-    if (series[k] < lower) lower = series[k];
-    if (smooth[k] < lower) lower = smooth[k];
-  }
+  const series::PlotExtremes e = series::plot_extremes(series, smooth, n);
+  float lower = e.smallest;
+  float upper = e.largest;
   if (normalise == 'y') {
     if (std::fabs(lower) > upper) upper = std::fabs(lower);
     if (upper > std::fabs(lower)) lower = -upper;
   }
-  return {static_cast<float>(first_year), static_cast<float>(first_year + n - 1), lower, upper};
+  return {series::plot_year(first_year, 0), series::plot_year(first_year, n - 1), lower, upper};
 }
 
 void plot1(int /*rows*/, std::span<const float> series, std::span<const float> smooth,
@@ -47,31 +38,26 @@ void plot1(int /*rows*/, std::span<const float> series, std::span<const float> s
            char normalise) {
   if (n > max_points) n = max_points;
   const PlotWindow w = plot_window(series, smooth, n, first_year, normalise);
-  for (int k = 0; k < n; ++k) x_values[k] = static_cast<float>(first_year + k);
+  series::plot_years(first_year, n, x_values);
 
-  const std::string device = series::screen_plot_device();
-  plsdev(device.c_str());
-  plscol0(0, 255, 255, 255);
-  plscol0(15, 0, 0, 0);
-  plscolbg(255, 255, 255);
-  plinit();
-  plcol0(15);
-  plssub(1, 1);
-  plenv(w.first_year, w.last_year, w.lower, w.upper, 0, 2);
+  series::start_plot_page(true);
+  const series::PlplotCalls& pl = series::plplot_calls();
+  pl.plcol0(15);
+  pl.plssub(1, 1);
+  pl.plenv(w.first_year, w.last_year, w.lower, w.upper, 0, 2);
   const std::string title_text(platform::trim_right(title));
-  pllab("Years", normalise == 'y' ? "Standard Normal Deviates" : "Original Data Units",
-        title_text.c_str());
-  pllsty(1);
-  plwidth(1);
-  plcol0(1);
+  pl.pllab("Years", normalise == 'y' ? "Standard Normal Deviates" : "Original Data Units", title_text.c_str());
+  pl.pllsty(1);
+  pl.plwidth(1);
+  pl.plcol0(1);
   line(n, series);
-  plwidth(2);
-  plcol0(9);
+  pl.plwidth(2);
+  pl.plcol0(9);
   line(n, smooth);
-  plwidth(2);
-  plcol0(15);
+  pl.plwidth(2);
+  pl.plcol0(15);
   line(n, mean_line);
-  plend();
+  pl.plend();
 }
 
 }  // namespace welmoth

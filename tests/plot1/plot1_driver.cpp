@@ -6,8 +6,6 @@
 // plots.txt, per plot: a line "n first_year series_width smooth_width"; then
 // one line each for x label, y label, title, first and second legend line;
 // then n series values and n smooth-curve values, free-form.
-#include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,61 +15,11 @@
 #include "platform/run.h"
 #include "platform/text_file.h"
 #include "series/plot1.h"
-#include "series/plplot_calls.h"
+#include "series/plot_device.h"
 #include "series/plplot_fonts.h"
+#include "series/plplot_recorder.h"
 
 namespace {
-
-std::FILE* log_file = nullptr;
-
-std::string num(double v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-void put(const std::string& line) { std::fprintf(log_file, "%s\n", line.c_str()); }
-std::string quoted(const char* s) { return '"' + std::string(s) + '"'; }
-
-std::string values(PLINT n, const PLFLT* v) {
-  std::string s = "[";
-  for (PLINT i = 0; i < n; ++i) {
-    if (i > 0) s += ' ';
-    s += num(v[i]);
-  }
-  return s + "]";
-}
-
-void record_calls() {
-  log_file = std::fopen("calls.log", "w");
-  if (log_file == nullptr) std::exit(3);
-  series::PlplotCalls& pl = series::plplot_calls();
-  pl.plsdev = [](const char* d) { put("plsdev(" + quoted(d) + ")"); };
-  pl.plsfnam = [](const char* f) { put("plsfnam(" + quoted(f) + ")"); };
-  pl.plinit = [] { put("plinit()"); };
-  pl.plend = [] { put("plend()"); };
-  pl.plssub = [](PLINT x, PLINT y) { put("plssub(" + num(x) + ", " + num(y) + ")"); };
-  pl.plscolbg = [](PLINT r, PLINT g, PLINT b) { put("plscolbg(" + num(r) + ", " + num(g) + ", " + num(b) + ")"); };
-  pl.plscol0 = [](PLINT i, PLINT r, PLINT g, PLINT b) {
-    put("plscol0(" + num(i) + ", " + num(r) + ", " + num(g) + ", " + num(b) + ")");
-  };
-  pl.plcol0 = [](PLINT c) { put("plcol0(" + num(c) + ")"); };
-  pl.plwidth = [](PLFLT w) { put("plwidth(" + num(w) + ")"); };
-  pl.pllsty = [](PLINT s) { put("pllsty(" + num(s) + ")"); };
-  pl.plfont = [](PLINT f) { put("plfont(" + num(f) + ")"); };
-  pl.plenv = [](PLFLT x0, PLFLT x1, PLFLT y0, PLFLT y1, PLINT just, PLINT axis) {
-    put("plenv(" + num(x0) + ", " + num(x1) + ", " + num(y0) + ", " + num(y1) + ", " + num(just) + ", " + num(axis) + ")");
-  };
-  pl.pllab = [](const char* x, const char* y, const char* t) {
-    put("pllab(" + quoted(x) + ", " + quoted(y) + ", " + quoted(t) + ")");
-  };
-  pl.plmtex = [](const char* side, PLFLT disp, PLFLT pos, PLFLT just, const char* text) {
-    put("plmtex(" + quoted(side) + ", " + num(disp) + ", " + num(pos) + ", " + num(just) + ", " + quoted(text) + ")");
-  };
-  pl.plline = [](PLINT n, const PLFLT* x, const PLFLT* y) {
-    put("plline(" + num(n) + ", " + values(n, x) + ", " + values(n, y) + ")");
-  };
-}
 
 // PLPLOT_LIB must hold the program's font folder from the start, whichever
 // of the three names sets it.
@@ -94,8 +42,9 @@ float smooth_values[series::plot1_capacity];
 float mean_line[series::plot1_capacity];
 
 void run() {
+  series::check_screen_plot_device();
   platform::say(fonts_set() ? "(1x,'font folder set')" : "(1x,'font folder NOT set')");
-  if (std::getenv("PLOT1_RECORD") != nullptr) record_calls();
+  if (std::getenv("PLOT1_RECORD") != nullptr) series::record_plplot_calls("calls.log");
   std::ifstream in("plots.txt");
   std::string header;
   while (std::getline(in, header)) {
@@ -116,16 +65,10 @@ void run() {
     std::fill(std::begin(mean_line), std::end(mean_line), -1.0f);
     series::plot1(series_values, smooth_values, n, first_year, texts[0], texts[1], texts[2], mean_line, texts[3],
                   texts[4], series_width, smooth_width);
-    if (log_file != nullptr) std::fflush(log_file);
     platform::say("(1x,'mean line',2f12.4)", {mean_line[0], mean_line[1]});
   }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  (void)argc;
-  const int status = platform::run_program(argv[0], run);
-  if (log_file != nullptr) std::fclose(log_file);
-  return status;
-}
+int main(int, char** argv) { return platform::run_program(argv[0], run); }

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# xwin_window.sh DRIVER SCRATCH_DIR
+# xwin_window.sh DRIVER XWD_ROWS SCRATCH_DIR
 # Draws a plot in a real X window on a virtual X server: the window must show
 # the picture (a screenshot with more than its background colour), a key
 # press and a mouse click must each dismiss a page, and the menu must carry
-# the dialogue on to its end. Exits 77 (skipped) where the X tools are missing.
+# the dialogue on to its end. Then, on a 5:4 and a 16:9 screen, the window's
+# picture must keep the saved page's proportions: the legend above the box's
+# top edge and the title inside the window (measured by XWD_ROWS from a
+# screenshot). Exits 77 (skipped) where the X tools are missing.
 set -u
 for tool in Xvfb xdotool xwd od; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
-driver=$1 scratch=$2
+driver=$1 xwd_rows=$2 scratch=$3
 rm -rf "$scratch" && mkdir -p "$scratch/run" || exit 1
 cp "$driver" "$scratch/run/" || exit 1
 cd "$scratch" || exit 1
@@ -25,20 +28,27 @@ PLOTS
 printf 'r\nc\n' > answers
 
 xvfb_pid='' driver_pid=''
-cleanup() {
+stop_server() {
   [ -n "$driver_pid" ] && kill "$driver_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  driver_pid='' xvfb_pid=''
 }
-trap cleanup EXIT
+trap stop_server EXIT
 fail() { echo "FAILED: $*"; echo "--- standard output:"; cat stdout 2>/dev/null; echo "--- standard error:"; head -20 stderr 2>/dev/null; exit 1; }
 
-# The server picks a free display itself, so parallel runs do not collide.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display 2>xvfb.log &
-xvfb_pid=$!
-for _ in $(seq 150); do [ -s display ] && break; sleep 0.1; done
-[ -s display ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 display)"
+# A virtual X server with a screen of the given size. The server picks a free
+# display itself, so parallel runs do not collide.
+start_server() {
+  rm -f display
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>xvfb.log &
+  xvfb_pid=$!
+  for _ in $(seq 150); do [ -s display ] && break; sleep 0.1; done
+  [ -s display ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 display)"
+}
+
+start_server 1024x768
 
 SCREEN_PLOT_DEVICE=xwin timeout 90 ./run/plot1_driver < answers > stdout 2> stderr &
 driver_pid=$!
@@ -101,4 +111,41 @@ status=$?
 driver_pid=''
 [ "$status" = 0 ] || fail "exit status $status"
 grep -q 'mean line' stdout || fail "the dialogue did not go on after the menu"
+stop_server
+
+# The window is three quarters of the screen each way, so its shape is the
+# screen's; the texts are placed in character heights, which follow the
+# page's width plus height. Drawn in the saved page's 4:3 proportions, the
+# legend stays above the box's top edge and the title inside the window.
+for screen in 1280x1024 1920x1080; do
+  start_server "$screen"
+  printf 'c\n' > answers
+  SCREEN_PLOT_DEVICE=xwin timeout 90 ./run/plot1_driver < answers > stdout 2> stderr &
+  driver_pid=$!
+  win=$(plot_window) || fail "$screen: no plot window appeared"
+  rows='' previous=''
+  # The picture is drawn while we look: measure until two screenshots in a
+  # row agree and show every part.
+  for _ in $(seq 100); do
+    if xwd -silent -nobdrs -id "$win" > shot.xwd 2>/dev/null && rows=$("$xwd_rows" shot.xwd); then
+      read -r _ frame _ legend_top legend_bottom _ title_top title_bottom <<< "$rows"
+      [ "$rows" = "$previous" ] && [ "$frame" -ge 0 ] && [ "$legend_top" -ge 0 ] && [ "$title_top" -ge 0 ] && break
+      previous=$rows
+    fi
+    sleep 0.1
+  done
+  echo "$screen: $rows"
+  [ -n "$rows" ] || fail "$screen: no screenshot could be read"
+  [ "$frame" -ge 0 ] || fail "$screen: no box in the window"
+  [ "$legend_top" -ge 0 ] && [ "$legend_bottom" -lt "$frame" ] ||
+    fail "$screen: the legend (rows $legend_top to $legend_bottom) is not above the box's top edge (row $frame)"
+  # A title cut by the window's top edge would begin on its first row.
+  [ "$title_top" -gt 0 ] || fail "$screen: the title (rows $title_top to $title_bottom) is not inside the window"
+  xdotool key --window "$win" Return 2>/dev/null
+  wait "$driver_pid"
+  status=$?
+  driver_pid=''
+  [ "$status" = 0 ] || fail "$screen: exit status $status"
+  stop_server
+done
 echo "window test passed"
