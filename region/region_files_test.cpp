@@ -1,13 +1,12 @@
 #include "region/region_files.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "tests/test_support.h"
 
 namespace region {
 namespace {
@@ -16,13 +15,6 @@ void first_value(std::span<float> present, float& first, float& second, float& t
   first = present[0];
   second = 0.0f;
   third = static_cast<float>(present.size());
-}
-
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // The years of the rows count on from the reconstruction's first year in 64
@@ -45,7 +37,8 @@ TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
   region.normalise = 'n';
   const RegionStyle style{.table_header = "", .yearly_statistics = first_value};
 
-  const auto path = std::filesystem::temp_directory_path() / "region_files_test_values.txt";
+  const test_support::ScratchFolder folder;
+  const auto path = folder / "values.txt";
   platform::TextOut values;
   values.open(10, path.string());
   static StatisticsTable t;
@@ -57,7 +50,7 @@ TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
   EXPECT_EQ(t.ncnt[0], 2);
   EXPECT_EQ(t.all(Column::first)[0], 2.0f);
   EXPECT_EQ(t.all(Column::third)[0], 2.0f);
-  EXPECT_EQ(contents(path), "*****   2.000   2.500\n");
+  EXPECT_EQ(test_support::read_whole(path), "*****   2.000   2.500\n");
 
   region.frozen = 'n';
   values.open(10, path.string());
@@ -65,7 +58,6 @@ TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
   values.close();
   EXPECT_EQ(t.first_year, std::int64_t{2147483647});
   EXPECT_EQ(t.rows, 3);
-  std::filesystem::remove(path);
 }
 
 }  // namespace
