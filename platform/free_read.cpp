@@ -2,15 +2,17 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 
+#include "platform/decimal.h"
 #include "platform/run.h"
 
 namespace platform {
 
 namespace {
+
+using detail::kPowersOfTen;
+using detail::nearest_decimal;
 
 // Takes a leading '+' off; refuses a sign after it ("+-1").
 bool strip_plus(std::string_view& t) {
@@ -21,36 +23,23 @@ bool strip_plus(std::string_view& t) {
   return !t.empty();
 }
 
-// A real in the notation from_chars knows: a D exponent becomes E.
+// A real in the notation from_chars knows: a D exponent becomes E, in a copy
+// on the stack, or on the heap for a text longer than that holds.
 template <typename T>
 bool parse_float(std::string_view t, T& out) {
   if (!strip_plus(t)) return false;
-  char copy[128];
-  const char* first = t.data();
-  const char* last = t.data() + t.size();
-  if (t.find_first_of("dD") != std::string_view::npos) {
-    if (t.size() >= sizeof copy) return false;
-    for (std::size_t k = 0; k < t.size(); ++k) copy[k] = (t[k] == 'd' || t[k] == 'D') ? 'e' : t[k];
-    first = copy;
-    last = copy + t.size();
+  const std::size_t d = t.find_first_of("dD");
+  if (d == std::string_view::npos) return nearest_decimal(t.data(), t.data() + t.size(), out);
+  char small[64];
+  std::string large;
+  char* copy = small;
+  if (t.size() > sizeof small) {
+    large.resize(t.size());
+    copy = large.data();
   }
-  if (*first == '-' && last - first > 1 && (first[1] == '-' || first[1] == '+')) return false;
-  T v{};
-  auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
-  if (ptr != last) return false;
-  if (ec == std::errc::result_out_of_range) {
-    // Too small for the type: the nearest value (zero or subnormal), as
-    // strtod gives it. Too large: the value does not read.
-    std::string s(first, last);
-    const T w = std::is_same_v<T, float> ? static_cast<T>(std::strtof(s.c_str(), nullptr))
-                                         : static_cast<T>(std::strtod(s.c_str(), nullptr));
-    if (std::isinf(w)) return false;
-    out = w;
-    return true;
-  }
-  if (ec != std::errc()) return false;
-  out = v;
-  return true;
+  std::memcpy(copy, t.data(), t.size());
+  copy[d] = 'e';
+  return nearest_decimal(copy, copy + t.size(), out);
 }
 
 constexpr bool is_separator(char c) { return c == ' ' || c == ','; }
@@ -60,8 +49,6 @@ constexpr bool is_separator(char c) { return c == ' ' || c == ','; }
 // single precision, so one division rounds the value correctly. Anything
 // else goes the general way.
 inline bool fast_single(std::string_view t, float& out) {
-  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   const char* p = t.data();
   const char* end = p + t.size();
   bool negative = false;
@@ -82,7 +69,7 @@ inline bool fast_single(std::string_view t, float& out) {
     }
   }
   if (digits == 0 || m >= (1u << 24)) return false;
-  const float v = decimals > 0 ? static_cast<float>(m) / kPow10[decimals] : static_cast<float>(m);
+  const float v = decimals > 0 ? static_cast<float>(m) / kPowersOfTen<float>[decimals] : static_cast<float>(m);
   out = negative ? -v : v;
   return true;
 }
@@ -143,6 +130,8 @@ class ListCursor {
 
 }  // namespace
 
+namespace detail {
+
 bool parse_integer(std::string_view t, int& out) {
   if (!strip_plus(t)) return false;
   int v = 0;
@@ -154,6 +143,12 @@ bool parse_integer(std::string_view t, int& out) {
 
 bool parse_single(std::string_view t, float& out) { return fast_single(t, out) || parse_float(t, out); }
 bool parse_real(std::string_view t, double& out) { return parse_float(t, out); }
+
+}  // namespace detail
+
+using detail::parse_integer;
+using detail::parse_real;
+using detail::parse_single;
 
 class FreeReader {
  public:

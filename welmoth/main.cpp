@@ -45,7 +45,7 @@ platform::LineReader table_file;
 platform::TextOut results;
 
 // A yes/no answer: its first character, with Y and N taken as y and n.
-char ask_yes_no(const char* prompt) {
+char ask_yes_no(platform::FormatText prompt) {
   say(prompt);
   const char answer = platform::read_answer();
   if (answer == 'Y') return 'y';

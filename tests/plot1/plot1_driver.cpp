@@ -94,7 +94,11 @@ float smooth_values[series::plot1_capacity];
 float mean_line[series::plot1_capacity];
 
 void run() {
-  platform::say(fonts_set() ? "(1x,'font folder set')" : "(1x,'font folder NOT set')");
+  if (fonts_set()) {
+    platform::say("(1x,'font folder set')");
+  } else {
+    platform::say("(1x,'font folder NOT set')");
+  }
   if (std::getenv("PLOT1_RECORD") != nullptr) record_calls();
   std::ifstream in("plots.txt");
   std::string header;
