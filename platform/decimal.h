@@ -22,6 +22,20 @@ constexpr std::array<T, 20> make_powers_of_ten() {
 template <typename T>
 inline constexpr std::array<T, 20> kPowersOfTen = make_powers_of_ten<T>();
 
+// Whole numbers up to 2^24 and powers of ten up to 10^10 are exact in a
+// float (10^10 = 2^10 * 9765625); so their product or quotient, rounded
+// once, is the nearest float to the decimal value. The readers' fast paths
+// for the usual short numbers rest on this.
+inline constexpr std::uint32_t kExactSingleMantissa = std::uint32_t{1} << 24;
+inline constexpr int kExactSinglePower = 10;
+
+// The nearest float to m * 10^p10, for m <= kExactSingleMantissa and
+// -kExactSinglePower <= p10 <= kExactSinglePower.
+inline float exact_single(std::uint32_t m, int p10) {
+  const float fm = static_cast<float>(m);
+  return p10 >= 0 ? fm * kPowersOfTen<float>[p10] : fm / kPowersOfTen<float>[-p10];
+}
+
 // The value of the text [first, last): an optional '-', digits with at most
 // one decimal point, and an optional exponent (e or E, optional sign,
 // digits); also inf, infinity and nan in either case. Rounded once to the

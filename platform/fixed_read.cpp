@@ -13,7 +13,6 @@ namespace platform {
 
 namespace {
 
-using detail::kPowersOfTen;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -22,9 +21,9 @@ const char* skip_blanks(const char* p, const char* e) {
   return p;
 }
 
-// Powers of ten up to 10^10 are exact in a float (10^10 = 2^10 * 9765625).
-constexpr int kExactPower = 10;
-constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 24;
+using detail::exact_single;
+using detail::kExactSingleMantissa;
+using detail::kExactSinglePower;
 constexpr int kMaxFastDigits = 19;  // what a uint64 holds without overflow
 // Exponents are held to this: far beyond any float, and far from overflow
 // when the decimals of a field of any width are taken off.
@@ -102,9 +101,8 @@ inline bool read_usual_single(const char* p, int w, int d, float& out) {
     ok &= digit < 10;
     m = m * 10 + digit;
   }
-  if (!ok || !digits || m > kExactMantissa) return false;
-  // Both operands exact: one rounding, the correct one.
-  const float v = static_cast<float>(m) / kPowersOfTen<float>[d];
+  if (!ok || !digits || m > kExactSingleMantissa) return false;
+  const float v = exact_single(m, -d);
   out = std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) | std::uint32_t{negative} << 31);
   return true;
 }
@@ -213,10 +211,9 @@ bool read_fixed_single(std::string_view field, int decimals, float& out) {
   float v;
   if (m == 0) {
     v = 0.0f;
-  } else if (significant <= kMaxFastDigits && m <= kExactMantissa && p10 >= -kExactPower && p10 <= kExactPower) {
-    // Both operands exact: one rounding, the correct one.
-    float fm = static_cast<float>(m);
-    v = p10 >= 0 ? fm * kPowersOfTen<float>[p10] : fm / kPowersOfTen<float>[-p10];
+  } else if (significant <= kMaxFastDigits && m <= kExactSingleMantissa && p10 >= -kExactSinglePower &&
+             p10 <= kExactSinglePower) {
+    v = exact_single(static_cast<std::uint32_t>(m), static_cast<int>(p10));
   } else {
     std::string digits;
     for (const char* q = mantissa; q < mantissa_end; ++q)

@@ -11,7 +11,6 @@ namespace platform {
 
 namespace {
 
-using detail::kPowersOfTen;
 using detail::nearest_decimal;
 
 // Takes a leading '+' off; refuses a sign after it ("+-1").
@@ -24,9 +23,11 @@ bool strip_plus(std::string_view& t) {
 }
 
 // A real in the notation from_chars knows: a D exponent becomes E, in a copy
-// on the stack, or on the heap for a text longer than that holds.
+// on the stack, or on the heap for a text longer than that holds. Kept out
+// of line: the reader's loop over a record calls it only for what the fast
+// path below does not take.
 template <typename T>
-bool parse_float(std::string_view t, T& out) {
+[[gnu::noinline]] bool parse_float(std::string_view t, T& out) {
   if (!strip_plus(t)) return false;
   const std::size_t d = t.find_first_of("dD");
   if (d == std::string_view::npos) return nearest_decimal(t.data(), t.data() + t.size(), out);
@@ -45,9 +46,9 @@ bool parse_float(std::string_view t, T& out) {
 constexpr bool is_separator(char c) { return c == ' ' || c == ','; }
 
 // Plain decimals such as "-12.345" (the bulk of every data file): the digits
-// as a whole number m below 2^24 and k decimals (k <= 10) are both exact in
-// single precision, so one division rounds the value correctly. Anything
-// else goes the general way.
+// as a whole number m of at most 8 digits, and so at most 8 decimals, are
+// within what exact_single rounds correctly at once. Anything else goes the
+// general way.
 inline bool fast_single(std::string_view t, float& out) {
   const char* p = t.data();
   const char* end = p + t.size();
@@ -68,11 +69,13 @@ inline bool fast_single(std::string_view t, float& out) {
       return false;
     }
   }
-  if (digits == 0 || m >= (1u << 24)) return false;
-  const float v = decimals > 0 ? static_cast<float>(m) / kPowersOfTen<float>[decimals] : static_cast<float>(m);
+  if (digits == 0 || m > detail::kExactSingleMantissa) return false;
+  const float v = detail::exact_single(m, decimals > 0 ? -decimals : 0);
   out = negative ? -v : v;
   return true;
 }
+
+inline bool single_value(std::string_view t, float& out) { return fast_single(t, out) || parse_float(t, out); }
 
 // The value list being read: lines are taken from the input as the list
 // needs them. Tabs and carriage returns have been dealt with by the reader.
@@ -141,14 +144,13 @@ bool parse_integer(std::string_view t, int& out) {
   return true;
 }
 
-bool parse_single(std::string_view t, float& out) { return fast_single(t, out) || parse_float(t, out); }
+bool parse_single(std::string_view t, float& out) { return single_value(t, out); }
 bool parse_real(std::string_view t, double& out) { return parse_float(t, out); }
 
 }  // namespace detail
 
 using detail::parse_integer;
 using detail::parse_real;
-using detail::parse_single;
 
 class FreeReader {
  public:
@@ -160,14 +162,14 @@ class FreeReader {
           if (auto s = one(c, [&](std::string_view tok) { return parse_integer(tok, *t.i_); })) return *s;
           break;
         case Target::Kind::single:
-          if (auto s = one(c, [&](std::string_view tok) { return parse_single(tok, *t.f_); })) return *s;
+          if (auto s = one(c, [&](std::string_view tok) { return single_value(tok, *t.f_); })) return *s;
           break;
         case Target::Kind::real:
           if (auto s = one(c, [&](std::string_view tok) { return parse_real(tok, *t.d_); })) return *s;
           break;
         case Target::Kind::singles:
           for (float& v : t.fs_) {
-            if (auto s = one(c, [&](std::string_view tok) { return parse_single(tok, v); })) return *s;
+            if (auto s = one(c, [&](std::string_view tok) { return single_value(tok, v); })) return *s;
           }
           break;
         case Target::Kind::reals:
