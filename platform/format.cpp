@@ -81,10 +81,7 @@ void put_fixed_digits(char* dst, int w, int d, bool negative, std::string_view d
   std::memcpy(p, digits.data() + int_len, static_cast<std::size_t>(d));
 }
 
-}  // namespace
-
-namespace detail {
-
+// A number field fW.D in exactly w characters at `dst`.
 void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
   if (std::isnan(v)) {
     put_right(dst, w, "NaN");
@@ -145,9 +142,7 @@ void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
   put_fixed_digits(dst, w, d, negative, std::string_view(digits, n));
 }
 
-}  // namespace detail
-
-using detail::put_fixed;
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Parsing

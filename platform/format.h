@@ -100,10 +100,4 @@ const Format& format(FormatText text);
 // when it does not fit.
 void put_integer(char* dst, int w, std::int64_t v);
 
-namespace detail {
-// A fixed-point number field fW.D in exactly w characters at `dst`, as the
-// writer puts it; for the tests.
-void put_fixed(char* dst, int w, int d, double v, bool single_precision);
-}  // namespace detail
-
 }  // namespace platform
