@@ -13,7 +13,6 @@ namespace platform {
 
 namespace {
 
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 const char* skip_blanks(const char* p, const char* e) {

@@ -4,11 +4,12 @@
 // parsed nodes for writing, and FixedLayout, which reads by them.
 //
 // Besides what is not a format, it refuses every text that could make a
-// write go on without end: a repeat count of zero, a number beyond int, groups
-// nested deeper than kMaxDepth, and a format with data items whose part
-// taken again for values left over (from its last top-level group, or from
-// its start) has none. Each pass through the rest then takes a value or
-// ends the write, so every write ends.
+// write go on without end: a repeat count of zero, a number beyond int,
+// groups nested deeper than kMaxDepth, and a format with data items whose
+// part taken again for values left over (from its last top-level group, or
+// from its start) has none. Every pass through that part then takes a value
+// or ends the write, so every write ends. (A format with no data items at
+// all is refused values when it is written.)
 #pragma once
 
 #include <climits>
@@ -42,7 +43,7 @@ inline constexpr int kMaxDepth = 32;
 // A text that is not a format, or one that could write without end: throws
 // std::invalid_argument naming the text and `why`. Not constexpr on purpose:
 // reached while a literal is checked at compile time, it stops the build,
-// and the compiler's note shows the call with its reason.
+// and the compiler's error shows the line that calls it, with its reason.
 [[noreturn]] void format_text_refused(std::string_view text, const char* why);
 
 class FormatParser {
@@ -147,7 +148,9 @@ class FormatParser {
         if (k >= out.reversion) items_taken_again = true;
       }
     }
-    if (out.has_items && !items_taken_again) format_text_refused(text_, "no item in the part taken again for values left over");
+    if (out.has_items && !items_taken_again) {
+      format_text_refused(text_, "no item in the part taken again for values left over");
+    }
     return out;
   }
 
