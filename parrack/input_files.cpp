@@ -16,7 +16,7 @@ bool entry_exists(std::string_view name) {
 }
 
 std::string open_input_file(platform::LineReader& in, std::string_view default_name,
-                            std::string_view prompt, std::string_view stop_message) {
+                            platform::FormatText prompt, std::string_view stop_message) {
   std::string name(default_name);
   while (!entry_exists(name)) {
     platform::say(prompt);

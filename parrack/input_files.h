@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/format.h"
 #include "platform/free_read.h"
 #include "platform/line_reader.h"
 
@@ -25,7 +26,7 @@ bool entry_exists(std::string_view name);
 // file found on `in` (unit 10): a folder, or a file that will not open, ends
 // the run with the error report. Returns the name opened.
 std::string open_input_file(platform::LineReader& in, std::string_view default_name,
-                            std::string_view prompt, std::string_view stop_message);
+                            platform::FormatText prompt, std::string_view stop_message);
 
 // One reconstruction record: the next line in the layout "(i5,12000f8.3)".
 // A line that breaks the layout is `bad`; a record never goes on over the

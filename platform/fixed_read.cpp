@@ -1,12 +1,13 @@
 #include "platform/fixed_read.h"
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "platform/decimal.h"
+#include "platform/format_parse.h"
 
 namespace platform {
 
@@ -19,21 +20,58 @@ const char* skip_blanks(const char* p, const char* e) {
   return p;
 }
 
-// Powers of ten that a float holds exactly (10^10 = 2^10 * 9765625).
-constexpr float kExactPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                  1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 24;
+using detail::exact_single;
+using detail::kExactSingleMantissa;
+using detail::kExactSinglePower;
 constexpr int kMaxFastDigits = 19;  // what a uint64 holds without overflow
-constexpr int kExponentClamp = 100000;  // far beyond any float
+// Exponents are held to this: far beyond any float, and far from overflow
+// when the decimals of a field of any width are taken off.
+constexpr std::int64_t kExponentClamp = std::int64_t{1} << 40;
 
 // The nearest float to digits * 10^p10, from the decimal digits themselves.
-float nearest_single(std::string_view digits, int p10) {
+float nearest_single(std::string_view digits, std::int64_t p10) {
   std::string text(digits);
   text += 'e';
   text += std::to_string(p10);
-  // strtof rounds correctly and gives infinity or zero out of range.
-  return std::strtof(text.c_str(), nullptr);
+  float v = 0.0f;
+  detail::nearest_decimal(text.data(), text.data() + text.size(), v);
+  return v;
 }
+
+// One field of a line at a time, by column.
+class FixedFields {
+ public:
+  explicit FixedFields(std::string_view line)
+      : line_(line), commas_(line.find(',') != std::string_view::npos) {}
+  // The next field of `width` columns (see the rules in the header).
+  std::string_view next(std::size_t width) {
+    if (pos_ >= line_.size()) return {};
+    std::string_view field = line_.substr(pos_, width);
+    if (commas_) {
+      if (std::size_t comma = field.find(','); comma != std::string_view::npos) {
+        pos_ += comma + 1;
+        return field.substr(0, comma);
+      }
+    }
+    pos_ += field.size();
+    return field;
+  }
+  // Whether the line holds a comma anywhere.
+  bool commas() const { return commas_; }
+  // Whether a whole field of `width` columns is left before the line's end.
+  bool whole(std::size_t width) const { return pos_ + width <= line_.size(); }
+  // That field, with no comma in it.
+  const char* take(std::size_t width) {
+    const char* p = line_.data() + pos_;
+    pos_ += width;
+    return p;
+  }
+
+ private:
+  std::string_view line_;
+  bool commas_;  // most lines have none: no need to look in every field
+  std::size_t pos_ = 0;
+};
 
 // The usual field of a record, such as "  -0.250" for f8.3: blanks, a
 // sign, digits, then the decimal point and d digits filling the field to its
@@ -62,14 +100,15 @@ inline bool read_usual_single(const char* p, int w, int d, float& out) {
     ok &= digit < 10;
     m = m * 10 + digit;
   }
-  if (!ok || !digits || m > kExactMantissa) return false;
-  // Both operands exact: one rounding, the correct one.
-  const float v = static_cast<float>(m) / kExactPowers[d];
+  if (!ok || !digits || m > kExactSingleMantissa) return false;
+  const float v = exact_single(m, -d);
   out = std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) | std::uint32_t{negative} << 31);
   return true;
 }
 
 }  // namespace
+
+namespace detail {
 
 bool read_fixed_integer(std::string_view field, int& out) {
   const char* p = field.data();
@@ -145,7 +184,7 @@ bool read_fixed_single(std::string_view field, int decimals, float& out) {
   const char* mantissa_end = p;
 
   // Exponent: a letter E or D with an optional sign, or a sign alone.
-  int exponent = 0;
+  std::int64_t exponent = 0;
   if (p < e) {
     char c = *p;
     bool exponent_negative = false;
@@ -167,14 +206,13 @@ bool read_fixed_single(std::string_view field, int decimals, float& out) {
     if (exponent_negative) exponent = -exponent;
   }
 
-  int p10 = exponent - (point ? fraction : decimals);
+  const std::int64_t p10 = exponent - (point ? fraction : decimals);
   float v;
   if (m == 0) {
     v = 0.0f;
-  } else if (significant <= kMaxFastDigits && m <= kExactMantissa && p10 >= -10 && p10 <= 10) {
-    // Both operands exact: one rounding, the correct one.
-    float fm = static_cast<float>(m);
-    v = p10 >= 0 ? fm * kExactPowers[p10] : fm / kExactPowers[-p10];
+  } else if (significant <= kMaxFastDigits && m <= kExactSingleMantissa && p10 >= -kExactSinglePower &&
+             p10 <= kExactSinglePower) {
+    v = exact_single(static_cast<std::uint32_t>(m), static_cast<int>(p10));
   } else {
     std::string digits;
     for (const char* q = mantissa; q < mantissa_end; ++q)
@@ -185,37 +223,20 @@ bool read_fixed_single(std::string_view field, int decimals, float& out) {
   return true;
 }
 
+}  // namespace detail
+
+using detail::read_fixed_integer;
+using detail::read_fixed_single;
+
 FixedLayout::FixedLayout(std::string_view text) {
-  auto fail = [&] { throw std::invalid_argument("not a fixed layout: " + std::string(text)); };
-  if (text.size() < 2 || text.front() != '(' || text.back() != ')') fail();
-  const char* p = text.data() + 1;
-  const char* e = text.data() + text.size() - 1;
-  auto number = [&](int& v) {
-    auto r = std::from_chars(p, e, v);
-    if (r.ec != std::errc() || v <= 0) fail();
-    p = r.ptr;
-  };
-  while (p < e) {
-    Item item{false, 1, 0, 0};
-    if (is_digit(*p)) number(item.repeat);
-    if (p == e) fail();
-    char kind = *p++;
-    if (kind == 'i' || kind == 'I') {
-      item.integer = true;
-      number(item.w);
-    } else if (kind == 'f' || kind == 'F') {
-      number(item.w);
-      if (p == e || *p++ != '.') fail();
-      if (p == e || !is_digit(*p)) fail();
-      auto r = std::from_chars(p, e, item.d);
-      p = r.ptr;
-    } else {
-      fail();
+  // The format parser's nodes, of which a layout takes only its number items.
+  for (const detail::Node& n : detail::parse_format(text).nodes) {
+    if ((n.kind != detail::Node::i && n.kind != detail::Node::f) || n.w < 1) {
+      throw std::invalid_argument("not a fixed layout: " + std::string(text));
     }
-    items_.push_back(item);
-    if (p < e && (*p++ != ',' || p == e)) fail();
+    items_.push_back(Item{n.kind == detail::Node::i, n.repeat, n.w, n.d});
   }
-  if (items_.empty()) fail();
+  if (items_.empty()) throw std::invalid_argument("not a fixed layout: " + std::string(text));
 }
 
 bool FixedLayout::read(std::string_view line, std::initializer_list<FixedTarget> targets) const {

@@ -13,7 +13,9 @@
 // starts an exponent without a letter. Without a decimal point the last D
 // digits before the exponent are the decimals. A field whose first
 // character (blanks and sign aside) is I reads as infinity with its sign,
-// one whose first character is N as not-a-number, whatever follows.
+// one whose first character is N as not-a-number, whatever follows. A value
+// beyond the range of a float reads as infinity of its sign, one below its
+// smallest subnormal as zero of its sign; a field may be of any width.
 // Anything else in a field makes the line not read.
 #pragma once
 
@@ -40,8 +42,9 @@ class FixedTarget {
 // A parsed fixed layout. Parse once, read many lines.
 class FixedLayout {
  public:
-  // Items iW and fW.D with repeat counts, separated by commas, in brackets:
-  // "(i5,12000f8.3)". Throws std::invalid_argument otherwise.
+  // A format text (format_parse.h) that holds items iW and fW.D only, each
+  // at least one column wide, with repeat counts: "(i5,12000f8.3)". Throws
+  // std::invalid_argument otherwise.
   explicit FixedLayout(std::string_view text);
 
   // Reads `line` into the targets, in order, until every target has its
@@ -51,52 +54,19 @@ class FixedLayout {
   // no matching item left for throws std::logic_error.
   bool read(std::string_view line, std::initializer_list<FixedTarget> targets) const;
 
+ private:
   struct Item {
     bool integer;
     int repeat, w, d;
   };
-
- private:
   std::vector<Item> items_;
 };
 
-// One field of a line at a time, by column.
-class FixedFields {
- public:
-  explicit FixedFields(std::string_view line)
-      : line_(line), commas_(line.find(',') != std::string_view::npos) {}
-  // The next field of `width` columns (see the rules above).
-  std::string_view next(std::size_t width) {
-    if (pos_ >= line_.size()) return {};
-    std::string_view field = line_.substr(pos_, width);
-    if (commas_) {
-      if (std::size_t comma = field.find(','); comma != std::string_view::npos) {
-        pos_ += comma + 1;
-        return field.substr(0, comma);
-      }
-    }
-    pos_ += field.size();
-    return field;
-  }
-  // Whether the line holds a comma anywhere.
-  bool commas() const { return commas_; }
-  // Whether a whole field of `width` columns is left before the line's end.
-  bool whole(std::size_t width) const { return pos_ + width <= line_.size(); }
-  // That field, with no comma in it.
-  const char* take(std::size_t width) {
-    const char* p = line_.data() + pos_;
-    pos_ += width;
-    return p;
-  }
-
- private:
-  std::string_view line_;
-  bool commas_;  // most lines have none: no need to look in every field
-  std::size_t pos_ = 0;
-};
-
-// A single field's value; false when the field does not read.
+namespace detail {
+// A single field's value, as a layout reads it; false when the field does
+// not read. For the tests.
 bool read_fixed_integer(std::string_view field, int& out);
 bool read_fixed_single(std::string_view field, int decimals, float& out);
+}  // namespace detail
 
 }  // namespace platform

@@ -12,6 +12,9 @@
 namespace platform {
 namespace {
 
+using detail::read_fixed_integer;
+using detail::read_fixed_single;
+
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct SingleCase {
@@ -101,6 +104,27 @@ TEST(FixedRead, RealValuesAreTheNearestFloat) {
   EXPECT_TRUE(v == 0.0f && std::signbit(v));
 }
 
+TEST(FixedRead, ValuesBeyondTheRangeOfAFloatAreInfinityOrZero) {
+  const struct {
+    const char* field;
+    float value;
+  } cases[] = {{"1.e39", kInf},   {"-1.D39", -kInf},  {"  -1.0+39", -kInf},  {"1e-47", 0.0f},  // 3 decimals
+               {"-1.e-50", -0.0f}, {"1.e99999999999999", kInf}, {"-1.e-99999999999", -0.0f},
+               {"340282357000000000000000000000000000000.", kInf}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    float v = 7.0f;
+    ASSERT_TRUE(read_fixed_single(c.field, 3, v));
+    EXPECT_EQ(v, c.value);
+    EXPECT_EQ(std::signbit(v), std::signbit(c.value));
+  }
+  // Any width: a 300-character field with a D exponent.
+  const std::string field = "0." + std::string(297, '0') + "1D299";
+  float v = 0;
+  ASSERT_TRUE(FixedLayout("(f400.3)").read(field, {v}));
+  EXPECT_EQ(v, 10.0f);
+}
+
 TEST(FixedRead, IntegerFields) {
   struct {
     const char* field;
@@ -124,13 +148,14 @@ TEST(FixedRead, IntegerFields) {
 }
 
 TEST(FixedRead, FieldsByColumnWithCommasAndShortLines) {
-  FixedFields f("12345678,ab,cdefghijklm");
-  EXPECT_EQ(f.next(5), "12345");
-  EXPECT_EQ(f.next(8), "678");     // a comma ends the field early
-  EXPECT_EQ(f.next(8), "ab");      // and the next one starts after it
-  EXPECT_EQ(f.next(8), "cdefghij");
-  EXPECT_EQ(f.next(8), "klm");     // cut by the end of the line
-  EXPECT_EQ(f.next(8), "");        // wholly beyond it
+  int v[6] = {-1, -1, -1, -1, -1, -1};
+  ASSERT_TRUE(FixedLayout("(i5,5i8)").read("12345678,12,345678901234", {v[0], v[1], v[2], v[3], v[4], v[5]}));
+  EXPECT_EQ(v[0], 12345);
+  EXPECT_EQ(v[1], 678);       // a comma ends the field early
+  EXPECT_EQ(v[2], 12);        // and the next one starts after it
+  EXPECT_EQ(v[3], 34567890);
+  EXPECT_EQ(v[4], 1234);      // cut by the end of the line
+  EXPECT_EQ(v[5], 0);         // wholly beyond it: empty
 }
 
 struct RecordCase {
@@ -195,7 +220,9 @@ TEST(FixedRead, LayoutItemsAndTargets) {
   EXPECT_EQ(ys, (std::vector<float>{1.5f, 1.0f}));
 
   EXPECT_THROW(layout.read("1", {x}), std::logic_error);  // an f target at an i item
-  for (const char* bad : {"i5", "()", "(i5,)", "(x5)", "(f8)", "(f8.)", "(0i5)", "(i5 f8.3)"}) {
+  // A layout is a format text that holds number items only.
+  for (const char* bad : {"i5", "()", "(x5)", "(f8)", "(f8.)", "(0i5)", "(i0)", "(f0.0)", "(i5,'x')",
+                          "(i5,2(f8.3))", "(a5)", "(i5,/,i5)"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(FixedLayout{bad}, std::invalid_argument);
   }

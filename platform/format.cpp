@@ -10,7 +10,12 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/decimal.h"
+
 namespace platform {
+
+using detail::kPowersOfTen;
+using detail::Node;
 
 std::size_t Arg::size() const {
   switch (kind_) {
@@ -49,8 +54,6 @@ void put_right(char* dst, int w, std::string_view text) {
   std::memcpy(dst + (w - len), text.data(), text.size());
 }
 
-constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
 // Places the digits of a fixed-point number: sign, integer digits (or "0"
 // where the field has room for it), point, decimals. `digits` holds the
 // integer and decimal digits of the correctly rounded value, without sign.
@@ -78,8 +81,7 @@ void put_fixed_digits(char* dst, int w, int d, bool negative, std::string_view d
   std::memcpy(p, digits.data() + int_len, static_cast<std::size_t>(d));
 }
 
-}  // namespace
-
+// A number field fW.D in exactly w characters at `dst`.
 void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
   if (std::isnan(v)) {
     put_right(dst, w, "NaN");
@@ -98,12 +100,10 @@ void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
   // A single-precision value times 10^d (d <= 9) is exact in double, so
   // rounding it to a whole number (ties to even) rounds the exact binary
   // value correctly; the digits are then written straight into the field.
-  if (single_precision && d <= 9 && a * kPow10[d] < 9.0e15) {
-    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000,
-                                               10000000, 100000000, 1000000000};
-    const auto u = static_cast<std::uint64_t>(std::nearbyint(a * kPow10[d]));
-    std::uint64_t ip = u / kScale[d];
-    std::uint64_t fp = u % kScale[d];
+  if (single_precision && d <= 9 && a * kPowersOfTen<double>[d] < 9.0e15) {
+    const auto u = static_cast<std::uint64_t>(std::nearbyint(a * kPowersOfTen<double>[d]));
+    std::uint64_t ip = u / kPowersOfTen<std::uint64_t>[d];
+    std::uint64_t fp = u % kPowersOfTen<std::uint64_t>[d];
     int idigits = 0;
     for (std::uint64_t t = ip; t != 0; t /= 10) ++idigits;
     int need = (negative ? 1 : 0) + idigits + 1 + d;
@@ -142,170 +142,24 @@ void put_fixed(char* dst, int w, int d, double v, bool single_precision) {
   put_fixed_digits(dst, w, d, negative, std::string_view(digits, n));
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Parsing
 
-namespace {
+namespace detail {
 
-[[noreturn]] void bad_format(std::string_view text, const char* why) {
+void format_text_refused(std::string_view text, const char* why) {
   throw std::invalid_argument("bad format " + std::string(text) + ": " + why);
 }
 
-class Parser {
- public:
-  explicit Parser(std::string_view text) : text_(text) {}
+}  // namespace detail
 
-  std::vector<Format::Node> parse(std::size_t& reversion) {
-    skip_blanks();
-    if (!eat('(')) bad_format(text_, "no opening bracket");
-    std::vector<Format::Node> nodes;
-    std::vector<std::size_t> opens;
-    reversion = 0;
-    for (;;) {
-      skip_blanks();
-      if (pos_ >= text_.size()) bad_format(text_, "no closing bracket");
-      const char c = text_[pos_];
-      if (c == ',') {
-        ++pos_;
-        continue;
-      }
-      if (c == ')') {
-        ++pos_;
-        if (opens.empty()) break;
-        const std::size_t open = opens.back();
-        opens.pop_back();
-        Format::Node close(Format::Node::close);
-        close.match = static_cast<int>(open);
-        nodes[open].match = static_cast<int>(nodes.size());
-        nodes.push_back(close);
-        continue;
-      }
-      if (c == '/') {
-        ++pos_;
-        nodes.push_back(Format::Node(Format::Node::slash));
-        continue;
-      }
-      if (c == '$') {
-        ++pos_;
-        nodes.push_back(Format::Node(Format::Node::dollar));
-        continue;
-      }
-      if (c == '\'' || c == '"') {
-        Format::Node lit(Format::Node::literal);
-        lit.text = quoted(c);
-        nodes.push_back(std::move(lit));
-        continue;
-      }
-      int count = 1;
-      bool has_count = false;
-      if (std::isdigit(static_cast<unsigned char>(c))) {
-        count = number();
-        has_count = true;
-        skip_blanks();
-      }
-      if (pos_ >= text_.size()) bad_format(text_, "ends after a count");
-      const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[pos_])));
-      if (k == '(') {
-        ++pos_;
-        if (opens.empty()) reversion = nodes.size();
-        opens.push_back(nodes.size());
-        Format::Node open(Format::Node::open);
-        open.repeat = count;
-        nodes.push_back(open);
-        continue;
-      }
-      ++pos_;
-      Format::Node node;
-      node.repeat = count;
-      switch (k) {
-        case 'x':
-          node.kind = Format::Node::x;
-          break;
-        case 'a':
-          node.kind = Format::Node::a;
-          skip_blanks();
-          if (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) node.w = number();
-          break;
-        case 'i':
-          node.kind = Format::Node::i;
-          node.w = required_number();
-          break;
-        case 'f':
-          node.kind = Format::Node::f;
-          node.w = required_number();
-          skip_blanks();
-          if (!eat('.')) bad_format(text_, "f without decimals");
-          node.d = required_number();
-          break;
-        case 't':
-          if (has_count) bad_format(text_, "count before t");
-          node.kind = Format::Node::t;
-          node.d = required_number();
-          if (node.d < 1) bad_format(text_, "t0");
-          break;
-        default:
-          bad_format(text_, "unknown edit descriptor");
-      }
-      if (node.kind == Format::Node::x && !has_count) node.repeat = 1;
-      nodes.push_back(std::move(node));
-    }
-    skip_blanks();
-    if (pos_ != text_.size()) bad_format(text_, "text after the closing bracket");
-    return nodes;
-  }
-
- private:
-  void skip_blanks() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-  }
-  bool eat(char c) {
-    if (pos_ < text_.size() && text_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
-  int number() {
-    int v = 0;
-    while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-      v = v * 10 + (text_[pos_] - '0');
-      ++pos_;
-    }
-    return v;
-  }
-  int required_number() {
-    skip_blanks();
-    if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-      bad_format(text_, "width missing");
-    }
-    return number();
-  }
-  std::string quoted(char q) {
-    ++pos_;
-    std::string s;
-    for (;;) {
-      if (pos_ >= text_.size()) bad_format(text_, "unterminated text");
-      if (text_[pos_] == q) {
-        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == q) {
-          s += q;
-          pos_ += 2;
-          continue;
-        }
-        ++pos_;
-        return s;
-      }
-      s += text_[pos_++];
-    }
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
-}  // namespace
-
-Format::Format(std::string_view text) : text_(text) {
-  nodes_ = Parser(text).parse(reversion_);
+Format::Format(std::string_view text) {
+  detail::ParsedFormat parsed = detail::parse_format(text);
+  nodes_ = std::move(parsed.nodes);
+  reversion_ = parsed.reversion;
+  has_items_ = parsed.has_items;
 }
 
 // ---------------------------------------------------------------------------
@@ -328,19 +182,20 @@ class FormatWriter {
   }
   void end_record() { out_ += '\n'; start_record(); }
 
-  // Room for w characters at the position; returns where to write them.
-  char* field(int w) {
+  // Room for n characters at the position; returns where to write them.
+  char* field(std::size_t n) {
     const std::size_t at = rec_start_ + pos_;
-    const std::size_t end = at + static_cast<std::size_t>(w);
+    const std::size_t end = at + n;
     if (out_.size() < end) out_.resize(end, ' ');
-    pos_ += static_cast<std::size_t>(w);
+    pos_ += n;
     return out_.data() + at;
   }
+  char* field(int w) { return field(static_cast<std::size_t>(w)); }
   void move_to(std::size_t column) { pos_ = column; }
   void skip(int n) { pos_ += static_cast<std::size_t>(n); }
 
   void literal(const std::string& s) {
-    std::memcpy(field(static_cast<int>(s.size())), s.data(), s.size());
+    std::memcpy(field(s.size()), s.data(), s.size());
   }
 
   void text_field(int w) {
@@ -348,7 +203,7 @@ class FormatWriter {
     if (a.kind_ != Arg::Kind::text) throw std::invalid_argument("a edit descriptor given a number");
     std::string_view s = a.s_;
     if (w == 0) {
-      std::memcpy(field(static_cast<int>(s.size())), s.data(), s.size());
+      std::memcpy(field(s.size()), s.data(), s.size());
     } else if (static_cast<int>(s.size()) >= w) {
       std::memcpy(field(w), s.data(), static_cast<std::size_t>(w));
     } else {
@@ -378,7 +233,7 @@ class FormatWriter {
       // The full-width record rows: a tight loop over the run of values.
       const std::size_t left = a.fs_.size() - index_;
       const int n = static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(count)));
-      char* p = field(w * n);
+      char* p = field(static_cast<std::size_t>(w) * static_cast<std::size_t>(n));
       const float* v = a.fs_.data() + index_;
       for (int k = 0; k < n; ++k) put_fixed(p + static_cast<std::ptrdiff_t>(k) * w, w, d, v[k], true);
       index_ += static_cast<std::size_t>(n) - 1;
@@ -418,28 +273,27 @@ class FormatWriter {
   std::size_t pos_ = 0;
 };
 
-bool Format::write(std::string& out, Args args) const {
+void Format::write(std::string& out, Args args) const {
   FormatWriter w(out, args);
   w.start_record();
   struct Frame {
     std::size_t open;
     int left;
   };
-  Frame stack[32];
+  Frame stack[detail::kMaxDepth];  // the parser refuses deeper nesting
   int depth = 0;
   std::size_t k = 0;
-  bool any_data = false;
   bool dollar = false;  // "$" reached: the last line stays open
   auto finish = [&] {
-    if (dollar) return true;
-    w.end_record();
-    return false;
+    if (!dollar) w.end_record();
   };
   for (;;) {
     if (k == nodes_.size()) {
       // End of the format: the record ends; values left start it again.
       if (!w.has_value()) return finish();
-      if (!any_data) throw std::invalid_argument("format " + text_ + " has no item for its values");
+      // Values for a format with no item at all: the caller's mistake, which
+      // would otherwise write empty lines without end.
+      if (!has_items_) throw std::invalid_argument("a format without items given values");
       w.end_record();
       dollar = false;
       k = reversion_;
@@ -454,7 +308,6 @@ bool Format::write(std::string& out, Args args) const {
       case Node::slash: w.end_record(); break;
       case Node::dollar: dollar = true; break;
       case Node::open:
-        if (depth == 32) throw std::invalid_argument("format nested too deeply");
         stack[depth++] = Frame{k, n.repeat};
         break;
       case Node::close: {
@@ -469,7 +322,6 @@ bool Format::write(std::string& out, Args args) const {
       case Node::a:
       case Node::i:
       case Node::f: {
-        any_data = true;
         for (int r = 0; r < n.repeat;) {
           if (!w.has_value()) return finish();
           if (n.kind == Node::a) {
@@ -497,7 +349,8 @@ struct TextHash {
 };
 }  // namespace
 
-const Format& format(std::string_view text) {
+const Format& format(FormatText format_text) {
+  const std::string_view text = format_text.view();
   static std::unordered_map<std::string, std::unique_ptr<Format>, TextHash, std::equal_to<>> cache;
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);

@@ -6,9 +6,11 @@
 // groups ("12000f8.3", "12000(i8)", "3i6"). Writing stops at the first data
 // item for which no value is left; when values remain at the end of the
 // format, a new line starts and the format is taken again from its last
-// top-level group (or from its start).
+// top-level group (or from its start). Texts that could write without end
+// are refused when parsed (see format_parse.h).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -16,13 +18,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/format_parse.h"
+
 namespace platform {
 
 // One value, or a run of values, for a formatted write.
 class Arg {
  public:
-  enum class Kind { integer, real, single, text, singles, reals, integers };
-
   Arg(int v) : kind_(Kind::integer), i_(v) {}
   Arg(long v) : kind_(Kind::integer), i_(v) {}
   Arg(long long v) : kind_(Kind::integer), i_(v) {}
@@ -38,12 +40,12 @@ class Arg {
   Arg(std::span<const int> v) : kind_(Kind::integers), is_(v) {}
   Arg(std::span<int> v) : kind_(Kind::integers), is_(v) {}
 
-  Kind kind() const { return kind_; }
   // Number of values this argument supplies.
   std::size_t size() const;
 
  private:
   friend class FormatWriter;
+  enum class Kind { integer, real, single, text, singles, reals, integers };
   Kind kind_;
   std::int64_t i_ = 0;
   double d_ = 0.0;
@@ -55,43 +57,47 @@ class Arg {
 
 using Args = std::initializer_list<Arg>;
 
-// A parsed format text. Parse once, write many times.
-class Format {
+// A format text given as a literal, checked when the program is compiled:
+// a text that does not parse, or one that could write without end, stops
+// the build at the line that gives it. say(), TextOut::write and format()
+// take their texts as this type, so every literal passed to them is checked
+// where it stands.
+class FormatText {
  public:
-  // Throws std::invalid_argument on a text that is not a format.
-  explicit Format(std::string_view text);
-
-  const std::string& text() const { return text_; }
-
-  // Writes the values as the format says; appends to `out`. Returns true
-  // when the write leaves its last line open ("$" reached), false when the
-  // last line was ended (a line feed appended).
-  bool write(std::string& out, Args args) const;
-
-  struct Node {
-    enum Kind : std::uint8_t { literal, a, i, f, x, t, slash, dollar, open, close };
-    explicit Node(Kind k = literal) : kind(k) {}
-    Kind kind;
-    int repeat = 1;  // items and groups; for x the count of blanks
-    int w = 0;       // field width; a without width: 0
-    int d = 0;       // decimals of f; for t the column
-    int match = 0;   // open: index of its close; close: index of its open
-    std::string text;  // literal
-  };
+  template <typename S>
+    requires std::convertible_to<const S&, std::string_view>
+  consteval FormatText(const S& text) : text_(text) {
+    (void)detail::parse_format(text_);
+  }
+  constexpr std::string_view view() const { return text_; }
 
  private:
-  std::string text_;
-  std::vector<Node> nodes_;  // without the outer brackets
-  std::size_t reversion_ = 0;  // node where a reused format starts again
+  std::string_view text_;
+};
+
+// A parsed format. Parse once, write many times.
+class Format {
+ public:
+  // Parses a text at run time (tests, and texts that are not literals);
+  // throws std::invalid_argument on one that is not a format.
+  explicit Format(std::string_view text);
+
+  // Writes the values as the format says; appends to `out`. The last line
+  // is ended with a line feed unless a "$" was reached.
+  void write(std::string& out, Args args) const;
+
+ private:
+  std::vector<detail::Node> nodes_;  // without the outer brackets
+  std::size_t reversion_ = 0;        // node where a format taken again starts
+  bool has_items_ = false;
 };
 
 // A format text looked up in a cache of parsed formats; the same text is
 // parsed once for the whole run.
-const Format& format(std::string_view text);
+const Format& format(FormatText text);
 
-// Number fields, exposed for the readers of their tests and for fast paths.
-// Each writes exactly w characters at `dst`.
+// A whole number right-aligned in exactly w characters at `dst`; asterisks
+// when it does not fit.
 void put_integer(char* dst, int w, std::int64_t v);
-void put_fixed(char* dst, int w, int d, double v, bool single_precision);
 
 }  // namespace platform

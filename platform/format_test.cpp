@@ -21,7 +21,7 @@ TEST(FormatWrite, MessagesAndPrompts) {
             "\n Echo:    10.00   -5.50  120.00  100.25\n");
   // A prompt: its "==> " starts in column 45 and the line stays open.
   std::string s;
-  EXPECT_TRUE(Format("(1x,'Enter high lat to keep',t45,'==> ',$)").write(s, {}));
+  Format("(1x,'Enter high lat to keep',t45,'==> ',$)").write(s, {});
   EXPECT_EQ(s, " Enter high lat to keep" + std::string(21, ' ') + "==> ");
   // Text with doubled quotes, "//" for an empty line, repeat on x.
   EXPECT_EQ(out("('it''s'//3x,\"a\"\"b\")"), "it's\n\n   a\"b\n");
@@ -131,11 +131,32 @@ TEST(FormatWrite, FullWidthRecord) {
 }
 
 TEST(FormatParse, RefusesWhatIsNotAFormat) {
-  for (const char* bad : {"i5", "(q5)", "(i)", "(f8)", "('open", "(i5", "(2t5)"}) {
+  for (const char* bad : {"i5", "(q5)", "(i)", "(f8)", "('open", "(i5", "(2t5)", "(i5)x"}) {
     EXPECT_THROW(Format{bad}, std::invalid_argument) << bad;
   }
   EXPECT_THROW(out("('no items')", {1}), std::invalid_argument);
   EXPECT_THROW(out("(i5)", {1.5f}), std::invalid_argument);
+}
+
+TEST(FormatParse, RefusesTextsThatCouldWriteWithoutEnd) {
+  const char* bad[] = {
+      "(0a)", "(i5,0(i3))", "(0x,i5)",            // a zero repeat count
+      "(i5,('x'))", "(i5,2(/))", "(i3,(i2),('-'))",  // values left over taken again with no item
+      "(2147483648i5)", "(i2147483648)", "(f8.99999999999)", "(t4294967297)",  // beyond int
+  };
+  for (const char* text : bad) {
+    EXPECT_THROW(Format{text}, std::invalid_argument) << text;
+  }
+  const std::string deep32 = "(" + std::string(32, '(') + "i1" + std::string(32, ')') + ")";
+  const std::string deep33 = "(" + std::string(33, '(') + "i1" + std::string(33, ')') + ")";
+  EXPECT_EQ(out(deep32, {1, 2}), "1\n2\n");
+  EXPECT_THROW(Format{deep33}, std::invalid_argument);
+  // Texts that take values again from a group with an item in it, or with
+  // no items at all, are fine; values given to the latter are refused.
+  std::vector<int> v = {1, 2, 3};
+  EXPECT_EQ(out("(i2,('-'),i2)", {std::span<const int>(v)}), " 1- 2\n- 3\n");
+  EXPECT_EQ(out("(2147483647i2)", {1}), " 1\n");
+  EXPECT_THROW(out("(1x,('x'))", {1}), std::invalid_argument);
 }
 
 }  // namespace

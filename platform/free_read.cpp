@@ -2,15 +2,16 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 
+#include "platform/decimal.h"
 #include "platform/run.h"
 
 namespace platform {
 
 namespace {
+
+using detail::nearest_decimal;
 
 // Takes a leading '+' off; refuses a sign after it ("+-1").
 bool strip_plus(std::string_view& t) {
@@ -21,47 +22,34 @@ bool strip_plus(std::string_view& t) {
   return !t.empty();
 }
 
-// A real in the notation from_chars knows: a D exponent becomes E.
+// A real in the notation from_chars knows: a D exponent becomes E, in a copy
+// on the stack, or on the heap for a text longer than that holds. Kept out
+// of line: the reader's loop over a record calls it only for what the fast
+// path below does not take.
 template <typename T>
-bool parse_float(std::string_view t, T& out) {
+[[gnu::noinline]] bool parse_float(std::string_view t, T& out) {
   if (!strip_plus(t)) return false;
-  char copy[128];
-  const char* first = t.data();
-  const char* last = t.data() + t.size();
-  if (t.find_first_of("dD") != std::string_view::npos) {
-    if (t.size() >= sizeof copy) return false;
-    for (std::size_t k = 0; k < t.size(); ++k) copy[k] = (t[k] == 'd' || t[k] == 'D') ? 'e' : t[k];
-    first = copy;
-    last = copy + t.size();
+  const std::size_t d = t.find_first_of("dD");
+  if (d == std::string_view::npos) return nearest_decimal(t.data(), t.data() + t.size(), out);
+  char small[64];
+  std::string large;
+  char* copy = small;
+  if (t.size() > sizeof small) {
+    large.resize(t.size());
+    copy = large.data();
   }
-  if (*first == '-' && last - first > 1 && (first[1] == '-' || first[1] == '+')) return false;
-  T v{};
-  auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
-  if (ptr != last) return false;
-  if (ec == std::errc::result_out_of_range) {
-    // Too small for the type: the nearest value (zero or subnormal), as
-    // strtod gives it. Too large: the value does not read.
-    std::string s(first, last);
-    const T w = std::is_same_v<T, float> ? static_cast<T>(std::strtof(s.c_str(), nullptr))
-                                         : static_cast<T>(std::strtod(s.c_str(), nullptr));
-    if (std::isinf(w)) return false;
-    out = w;
-    return true;
-  }
-  if (ec != std::errc()) return false;
-  out = v;
-  return true;
+  std::memcpy(copy, t.data(), t.size());
+  copy[d] = 'e';
+  return nearest_decimal(copy, copy + t.size(), out);
 }
 
 constexpr bool is_separator(char c) { return c == ' ' || c == ','; }
 
 // Plain decimals such as "-12.345" (the bulk of every data file): the digits
-// as a whole number m below 2^24 and k decimals (k <= 10) are both exact in
-// single precision, so one division rounds the value correctly. Anything
-// else goes the general way.
+// as a whole number m of at most 8 digits, and so at most 8 decimals, are
+// within what exact_single rounds correctly at once. Anything else goes the
+// general way.
 inline bool fast_single(std::string_view t, float& out) {
-  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   const char* p = t.data();
   const char* end = p + t.size();
   bool negative = false;
@@ -81,11 +69,13 @@ inline bool fast_single(std::string_view t, float& out) {
       return false;
     }
   }
-  if (digits == 0 || m >= (1u << 24)) return false;
-  const float v = decimals > 0 ? static_cast<float>(m) / kPow10[decimals] : static_cast<float>(m);
+  if (digits == 0 || m > detail::kExactSingleMantissa) return false;
+  const float v = detail::exact_single(m, decimals > 0 ? -decimals : 0);
   out = negative ? -v : v;
   return true;
 }
+
+inline bool single_value(std::string_view t, float& out) { return fast_single(t, out) || parse_float(t, out); }
 
 // The value list being read: lines are taken from the input as the list
 // needs them. Tabs and carriage returns have been dealt with by the reader.
@@ -143,6 +133,8 @@ class ListCursor {
 
 }  // namespace
 
+namespace detail {
+
 bool parse_integer(std::string_view t, int& out) {
   if (!strip_plus(t)) return false;
   int v = 0;
@@ -152,8 +144,13 @@ bool parse_integer(std::string_view t, int& out) {
   return true;
 }
 
-bool parse_single(std::string_view t, float& out) { return fast_single(t, out) || parse_float(t, out); }
+bool parse_single(std::string_view t, float& out) { return single_value(t, out); }
 bool parse_real(std::string_view t, double& out) { return parse_float(t, out); }
+
+}  // namespace detail
+
+using detail::parse_integer;
+using detail::parse_real;
 
 class FreeReader {
  public:
@@ -165,14 +162,14 @@ class FreeReader {
           if (auto s = one(c, [&](std::string_view tok) { return parse_integer(tok, *t.i_); })) return *s;
           break;
         case Target::Kind::single:
-          if (auto s = one(c, [&](std::string_view tok) { return parse_single(tok, *t.f_); })) return *s;
+          if (auto s = one(c, [&](std::string_view tok) { return single_value(tok, *t.f_); })) return *s;
           break;
         case Target::Kind::real:
           if (auto s = one(c, [&](std::string_view tok) { return parse_real(tok, *t.d_); })) return *s;
           break;
         case Target::Kind::singles:
           for (float& v : t.fs_) {
-            if (auto s = one(c, [&](std::string_view tok) { return parse_single(tok, v); })) return *s;
+            if (auto s = one(c, [&](std::string_view tok) { return single_value(tok, v); })) return *s;
           }
           break;
         case Target::Kind::reals:

@@ -7,9 +7,11 @@
 // Whole numbers: optional sign and digits only. Reals: sign, digits, one
 // decimal point, exponent with E or D in either case; NaN, Inf and Infinity
 // in either case. A single-precision value is parsed straight to the nearest
-// float. A text value (a name) ends at a blank, tab, comma or "/", or stands
-// between apostrophes or quotation marks (a doubled delimiter inside stands
-// for one).
+// float. A real beyond the range of its type reads as infinity of its sign,
+// one below its smallest subnormal as zero of its sign; a whole number
+// beyond 32 bits does not read. Numbers may be of any length. A text value
+// (a name) ends at a blank, tab, comma or "/", or stands between apostrophes
+// or quotation marks (a doubled delimiter inside stands for one).
 #pragma once
 
 #include <cstdint>
@@ -66,10 +68,12 @@ void read_free_or_fail(LineReader& in, std::span<const Target> targets);
 // that handle the end of the file themselves.
 void check_read(ReadStatus status, const LineReader& in);
 
+namespace detail {
 // Single values parsed from a whole token, as the free-form reader parses
-// them (exposed for tests and the fixed-layout reader).
+// them; for the tests.
 bool parse_integer(std::string_view token, int& out);
 bool parse_single(std::string_view token, float& out);
 bool parse_real(std::string_view token, double& out);
+}  // namespace detail
 
 }  // namespace platform

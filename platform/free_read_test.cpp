@@ -8,6 +8,10 @@
 namespace platform {
 namespace {
 
+using detail::parse_integer;
+using detail::parse_real;
+using detail::parse_single;
+
 TEST(FreeRead, ListsGoOnOverLinesAndSkipTheRestOfTheLastLine) {
   LineReader in;
   in.open_text("1 2 3\n\n4,\t5\n  6\n7 8\n");
@@ -82,7 +86,7 @@ TEST(FreeRead, Reals) {
   } cases[] = {{"1.5", true, 1.5f},     {"-99.999", true, -99.999f}, {"+2", true, 2.0f},
                {"1.5d2", true, 150.0f}, {"1.5D-1", true, 0.15f},    {"2E1", true, 20.0f},
                {".5", true, 0.5f},      {"5.", true, 5.0f},          {"Inf", true, inf},
-               {"-infinity", true, -inf}, {"1e-50", true, 0.0f},    {"1e50", false, 0},
+               {"-infinity", true, -inf}, {"1e-50", true, 0.0f},    {"1e50", true, inf},
                {"1.2.3", false, 0},     {"1.5e", false, 0},          {"abc", false, 0},
                {"0x10", false, 0},      {"--1", false, 0}};
   for (const auto& c : cases) {
@@ -97,6 +101,65 @@ TEST(FreeRead, Reals) {
   EXPECT_TRUE(std::isnan(v));
   EXPECT_TRUE(parse_single("nan", v));
   EXPECT_TRUE(std::isnan(v));
+}
+
+TEST(FreeRead, RealsBeyondTheRangeOfTheirTypeAreInfinityOrZero) {
+  const float finf = std::numeric_limits<float>::infinity();
+  const double dinf = std::numeric_limits<double>::infinity();
+  const float fmax = std::numeric_limits<float>::max();
+  const struct {
+    const char* text;
+    float value;  // as the nearest float
+  } singles[] = {
+      {"1e39", finf},          {"-1e39", -finf},       {"1D39", finf},        {"+1e39", finf},
+      {"3.40282357e38", finf},  // just past the point where rounding goes up to infinity
+      {"3.40282356e38", fmax},  // just before it
+      {"1e-46", 0.0f},         {"-1e-46", -0.0f},      {"1e-45", std::numeric_limits<float>::denorm_min()},
+      {"123456789e99999999999999999999", finf},      {"-0.001e-99999999999999999999", -0.0f},
+  };
+  for (const auto& c : singles) {
+    float v = 7.0f;
+    ASSERT_TRUE(parse_single(c.text, v)) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+    EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+  }
+  const struct {
+    const char* text;
+    double value;
+  } reals[] = {{"1e400", dinf}, {"-1d400", -dinf}, {"1e39", 1e39}, {"1e-400", 0.0}, {"-1e-400", -0.0},
+               {"4.9e-324", std::numeric_limits<double>::denorm_min()}};
+  for (const auto& c : reals) {
+    double v = 7.0;
+    ASSERT_TRUE(parse_real(c.text, v)) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+    EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+  }
+  // In a record, the value takes its place: the record is not lost.
+  LineReader in;
+  in.open_text("1850 1e39 -1e-50 2\n1851 1 2 3\n");
+  int year = 0;
+  float row[3] = {};
+  ASSERT_EQ(read_free(in, {year, std::span<float>(row)}), ReadStatus::ok);
+  EXPECT_EQ(year, 1850);
+  EXPECT_EQ(row[0], finf);
+  EXPECT_TRUE(row[1] == 0.0f && std::signbit(row[1]));
+  EXPECT_EQ(row[2], 2.0f);
+}
+
+TEST(FreeRead, NumbersOfAnyLength) {
+  // 300 characters: the same value with an E or a D exponent.
+  const std::string digits = "0." + std::string(297, '0') + "1";
+  float e = 0, d = 0;
+  ASSERT_TRUE(parse_single(digits + "e299", e));
+  ASSERT_TRUE(parse_single(digits + "D299", d));
+  EXPECT_EQ(e, 10.0f);
+  EXPECT_EQ(d, 10.0f);
+  double de = 0, dd = 0;
+  ASSERT_TRUE(parse_real("-" + digits + "d300", dd));
+  ASSERT_TRUE(parse_real("-" + digits + "E300", de));
+  EXPECT_EQ(dd, -100.0);
+  EXPECT_EQ(de, -100.0);
+  EXPECT_FALSE(parse_real(digits + "d3x", dd));
 }
 
 TEST(FreeRead, SinglesAreRoundedOnceStraightFromTheDecimal) {

@@ -38,7 +38,7 @@ class TextOut {
 
   // One write statement: the values as the format says.
   void write(const Format& f, Args args = {});
-  void write(std::string_view format_text, Args args = {}) { write(format(format_text), args); }
+  void write(FormatText text, Args args = {}) { write(format(text), args); }
 
   // Writes out what is buffered.
   void flush();
@@ -63,8 +63,8 @@ class TextOut {
 };
 
 // Standard output's write statement, for the dialogues.
-inline void say(std::string_view format_text, Args args = {}) {
-  TextOut::standard_output().write(format_text, args);
+inline void say(FormatText text, Args args = {}) {
+  TextOut::standard_output().write(text, args);
 }
 
 // Flushes and closes every open TextOut (standard output is only flushed):

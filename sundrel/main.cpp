@@ -23,7 +23,7 @@ using platform::say;
 // Asks for a file name until a file of that name opens on `in`. Returns the
 // 80-character text as typed: the file opened is that text without its
 // leading and trailing blanks, while the echo shows the text itself.
-std::string open_input_file(platform::LineReader& in, std::string_view prompt) {
+std::string open_input_file(platform::LineReader& in, platform::FormatText prompt) {
   for (;;) {
     say(prompt);
     std::string typed = platform::fixed_text(platform::read_line(), 80);

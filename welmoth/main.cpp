@@ -54,7 +54,7 @@ struct SeriesWork {
 };
 
 // A yes/no answer: its first character, with Y and N taken as y and n.
-char ask_yes_no(const char* prompt) {
+char ask_yes_no(platform::FormatText prompt) {
   say(prompt);
   const char answer = platform::read_answer();
   if (answer == 'Y') return 'y';

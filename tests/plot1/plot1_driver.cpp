@@ -43,7 +43,11 @@ float mean_line[series::plot1_capacity];
 
 void run() {
   series::check_screen_plot_device();
-  platform::say(fonts_set() ? "(1x,'font folder set')" : "(1x,'font folder NOT set')");
+  if (fonts_set()) {
+    platform::say("(1x,'font folder set')");
+  } else {
+    platform::say("(1x,'font folder NOT set')");
+  }
   if (std::getenv("PLOT1_RECORD") != nullptr) series::record_plplot_calls("calls.log");
   std::ifstream in("plots.txt");
   std::string header;
