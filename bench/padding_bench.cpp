@@ -11,7 +11,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "bench/counting_new.h"
 #include "series/arpad.h"
 #include "series/runbar.h"

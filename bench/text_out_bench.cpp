@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/format.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 int main(int argc, char** argv) {
   const int records = argc > 1 ? std::atoi(argv[1]) : 500;

@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "platform/fixed_read.h"
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 namespace parrack {
 

@@ -9,7 +9,7 @@
 #include "parrack/statistics.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "region/region_run.h"
 #include "region/region_style.h"
 #include "series/plot_device.h"

@@ -11,7 +11,7 @@
 
 #include "platform/line_reader.h"
 #include "platform/signals.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 namespace platform {
 

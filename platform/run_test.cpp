@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/line_reader.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 namespace platform {
 

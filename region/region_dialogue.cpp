@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "series/stats.h"
 
 namespace region {

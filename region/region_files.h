@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "region/grid.h"
 #include "region/region_dialogue.h"
 #include "region/region_style.h"

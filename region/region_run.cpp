@@ -2,7 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "region/region_plots.h"
 
 namespace region {

@@ -9,7 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "series/plot_page.h"
 #include "series/plplot_calls.h"
 #include "series/stringclean.h"

@@ -28,7 +28,7 @@
 
 #include <span>
 
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "series/invalid_call.h"
 
 namespace series {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 namespace series {
 namespace {

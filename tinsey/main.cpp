@@ -9,7 +9,7 @@
 #include "platform/free_read.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 namespace {
 

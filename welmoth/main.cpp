@@ -6,7 +6,7 @@
 #include "platform/console.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "series/plot_device.h"
 #include "welmoth/plot1.h"
 #include "welmoth/rdtabdat.h"

@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/free_read.h"
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 namespace welmoth {
 

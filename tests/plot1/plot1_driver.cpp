@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/run.h"
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 #include "series/plot1.h"
 #include "series/plot_device.h"
 #include "series/plplot_fonts.h"

@@ -1,4 +1,4 @@
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 #include <fcntl.h>
 #include <unistd.h>

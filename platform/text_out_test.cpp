@@ -1,4 +1,4 @@
-#include "platform/text_file.h"
+#include "platform/text_out.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(TextOut, AnExistingFileStartsEmptyAtItsOpen) {
   const test_support::ScratchFolder folder;
-  const std::string name = folder / "text_file_test.txt";
+  const std::string name = folder / "text_out_test.txt";
   std::ofstream(name) << "an earlier run's\nlonger\ncontents\n";
   TextOut out;
   out.open(11, name);
