@@ -1,12 +1,17 @@
 #include "platform/run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/line_reader.h"
+#include "platform/signals.h"
 #include "platform/text_out.h"
+#include "tests/test_support.h"
 
 namespace platform {
 namespace {
@@ -48,12 +53,6 @@ TEST(Run, FilesAreCompleteOnEveryWayOut) {
   EXPECT_EQ(*l, "   1");
 }
 
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
-
 TEST(Run, APromptLeftOpenStaysOpenAsTheRunEnds) {
   // A stop or an error report writes nothing more on standard output.
   testing::internal::CaptureStdout();
@@ -67,12 +66,6 @@ TEST(Run, APromptLeftOpenStaysOpenAsTheRunEnds) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), " Enter it" + std::string(10, ' ') + "==> ");
 }
-
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
 
 TEST(RunDeathTest, FilesReachTheDiskWhenALibraryEndsTheRun) {
   const std::string name = ::testing::TempDir() + "run_test_exit.txt";
@@ -90,26 +83,6 @@ TEST(RunDeathTest, FilesReachTheDiskWhenALibraryEndsTheRun) {
   auto l = in.next_line();
   ASSERT_TRUE(l.has_value());
   EXPECT_EQ(*l, "  42");
-}
-
-}  // namespace
-}  // namespace platform
-
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include "platform/signals.h"
-
-namespace platform {
-namespace {
-
-std::string first_lines(const std::string& name) {
-  LineReader in;
-  in.open(10, name);
-  std::string text;
-  while (auto l = in.next_line()) text += std::string(*l) + "\n";
-  return text;
 }
 
 TEST(Run, APauseGoesOnAfterALineAndEndsTheRunAtTheEndOfInput) {
@@ -170,7 +143,7 @@ TEST(RunDeathTest, AFileOnAStandardDescriptorIsStillClosedAndEmptied) {
         std::_Exit(::fcntl(2, F_GETFD) == -1 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(first_lines(name), "   5\n");
+  EXPECT_EQ(test_support::read_whole(name), "   5\n");
 }
 
 TEST(RunDeathTest, ASignalEndsTheRunWithTheFilesAsWrittenSoFar) {
@@ -196,7 +169,7 @@ TEST(RunDeathTest, ASignalEndsTheRunWithTheFilesAsWrittenSoFar) {
                               }),
                   ::testing::KilledBySignal(sig), "")
           << sig << " " << held;
-      EXPECT_EQ(first_lines(name), held ? "   1\n   2\n" : "   1\n") << sig << " " << held;
+      EXPECT_EQ(test_support::read_whole(name), held ? "   1\n   2\n" : "   1\n") << sig << " " << held;
     }
   }
 }
