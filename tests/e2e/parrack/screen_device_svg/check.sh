@@ -2,4 +2,4 @@
 ls -A | diff ../files_before - || { echo "files were made"; exit 1; }
 # The report names the setting and why it is refused; the usable devices
 # are those of the PLplot drivers installed.
-bash "$(dirname "${BASH_SOURCE[0]}")/../../refused_screen_device.sh" 'SCREEN_PLOT_DEVICE=svg shows no window'
+bash "$(dirname "${BASH_SOURCE[0]}")/../../refused_screen_device.sh" 'SCREEN_PLOT_DEVICE="svg" shows no window'
