@@ -83,7 +83,8 @@ std::string quoted(std::string_view value) {
   std::size_t shown = 0;
   for (std::size_t i = 0; i < value.size();) {
     const std::size_t length = shown_as_is(value, i);
-    const std::string piece = length > 0 ? std::string(value.substr(i, length)) : escaped(static_cast<unsigned char>(value[i]));
+    const std::string piece =
+        length > 0 ? std::string(value.substr(i, length)) : escaped(static_cast<unsigned char>(value[i]));
     shown += length > 0 ? 1 : piece.size();
     if (shown > longest) return text + "\"...";
     text += piece;
@@ -162,7 +163,7 @@ ScreenDeviceChoice choose_screen_plot_device(const char* setting, const char* di
   refuse(quoted(name) + " is not a PLplot device", usable);
 }
 
-DisplayAnswer try_x_display(const char* display, std::chrono::milliseconds wait) {
+DisplayAnswer try_x_display(const char* display) {
   using Open = void* (*)(const char*);
   // Loaded once and kept: PLplot's xwin driver uses the same library.
   static void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
@@ -199,13 +200,13 @@ DisplayAnswer try_x_display(const char* display, std::chrono::milliseconds wait)
   try {
     thread = std::thread(run);
   } catch (const std::system_error&) {
-    pthread_sigmask(SIG_SETMASK, &kept, nullptr);
-    return DisplayAnswer::fails;
+    // No thread to spare: no plots rather than a wait without end.
   }
   pthread_sigmask(SIG_SETMASK, &kept, nullptr);
+  if (!thread.joinable()) return DisplayAnswer::fails;
 
   std::unique_lock<std::mutex> lock(attempt->mutex);
-  if (!attempt->done.wait_for(lock, wait, [&] { return attempt->opened.has_value(); })) {
+  if (!attempt->done.wait_for(lock, display_wait, [&] { return attempt->opened.has_value(); })) {
     thread.detach();
     return DisplayAnswer::silent;
   }

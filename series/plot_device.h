@@ -54,11 +54,11 @@ ScreenDeviceChoice choose_screen_plot_device(const char* setting, const char* di
                                              const std::function<DisplayAnswer()>& try_display,
                                              const PlplotDevices& devices);
 
-// Tries to open the X display of that name, waiting at most `wait` for it
-// (the connection stays open for the run). libX11 is loaded at run time, so
-// the programs need no X library to build or to run with other devices;
-// without libX11 no display opens.
-DisplayAnswer try_x_display(const char* display, std::chrono::milliseconds wait = display_wait);
+// Tries to open the X display of that name, waiting at most display_wait
+// for it (the connection stays open for the run). libX11 is loaded at run
+// time, so the programs need no X library to build or to run with other
+// devices; without libX11 no display opens.
+DisplayAnswer try_x_display(const char* display);
 
 // Decides the screen device from SCREEN_PLOT_DEVICE and DISPLAY and keeps it
 // for the run, writing the notice, if any, on standard error. Called at the

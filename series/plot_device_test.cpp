@@ -27,7 +27,8 @@ const char* display_name(Display d) {
 }
 
 DisplayAnswer answer_of(Display d) {
-  return d == Display::opens ? DisplayAnswer::opens : d == Display::silent ? DisplayAnswer::silent : DisplayAnswer::fails;
+  if (d == Display::opens) return DisplayAnswer::opens;
+  return d == Display::silent ? DisplayAnswer::silent : DisplayAnswer::fails;
 }
 
 struct Case {
@@ -47,7 +48,8 @@ TEST(ChooseScreenPlotDevice, Choices) {
       {"unset, a display that does not open", nullptr, Display::dead, "null",
        R"(Plots are off: the display DISPLAY=":99" does not open, so the screen plot device is null.)", 1},
       {"unset, a display that does not answer", nullptr, Display::silent, "null",
-       R"(Plots are off: the display DISPLAY=":98" did not answer within 2 seconds, so the screen plot device is null.)",
+       "Plots are off: the display DISPLAY=\":98\" did not answer within 2 seconds,"
+       " so the screen plot device is null.",
        1},
       {"null, whatever the display", "null", Display::dead, "null", "", 0},
       {"blanks around the name are not part of it", " null\t", Display::silent, "null", "", 0},
@@ -126,7 +128,8 @@ TEST(ChooseScreenPlotDevice, ValuesAreShownQuotedOnOneLine) {
       choose_screen_plot_device(c.value.c_str(), ":0", [] { return DisplayAnswer::opens; }, plplot);
       ADD_FAILURE() << c.value << " was accepted";
     } catch (const platform::ErrorReport& e) {
-      EXPECT_EQ(e.reason, "SCREEN_PLOT_DEVICE=" + c.shown + " is not a PLplot device; usable devices: xwin null xcairo");
+      EXPECT_EQ(e.reason,
+                "SCREEN_PLOT_DEVICE=" + c.shown + " is not a PLplot device; usable devices: xwin null xcairo");
     }
     const ScreenDeviceChoice choice =
         choose_screen_plot_device(nullptr, c.value.c_str(), [] { return DisplayAnswer::fails; }, plplot);
