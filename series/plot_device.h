@@ -5,16 +5,23 @@
 // a file makes it ask for the file's name there: either way PLplot would eat
 // the answers meant for the dialogue. So the setting must name one of
 // PLplot's devices that does not write a file; a refused setting ends the run
-// with the error report before anything is read or written.
+// with the error report before anything is read or written. Blanks around
+// the setting are not part of the name.
 //
 // Unset (or empty), the device is "xwin" when DISPLAY names a display that
 // opens, and "null" (nothing drawn; the dialogue and every file still
 // written) when DISPLAY is unset or names a display that does not open,
 // which then gets one line on standard error, since PLplot's xwin would end
-// the run at the first plot. "xwin" named by the setting with a display that
-// does not open is refused.
+// the run at the first plot. Every device but "null" draws in a window, so
+// naming one of them with a display that does not open is refused.
+//
+// A display that takes the connection but never answers (a stopped server,
+// a stuck forwarded connection) would hold the program before its first
+// question for as long as the connection lasts, so the display is given a
+// couple of seconds and counts as not opening when it has not answered.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,17 +41,24 @@ struct ScreenDeviceChoice {
   std::string notice;
 };
 
+// How a display answered when the program tried to open it.
+enum class DisplayAnswer { opens, fails, silent };
+
+// How long the start waits for the display to answer.
+inline constexpr std::chrono::seconds display_wait{2};
+
 // The rules, apart from the environment: the setting and DISPLAY (null when
-// unset), whether that display opens (asked only when it matters), and
+// unset), how that display answers (asked only when it matters), and
 // PLplot's devices. A refused setting throws platform::ErrorReport.
 ScreenDeviceChoice choose_screen_plot_device(const char* setting, const char* display,
-                                             const std::function<bool()>& display_opens,
+                                             const std::function<DisplayAnswer()>& try_display,
                                              const PlplotDevices& devices);
 
-// Whether the X display of that name opens (the connection stays open for
-// the run). libX11 is loaded at run time, so the programs need no X library
-// to build or to run with other devices; without libX11 no display opens.
-bool x_display_opens(const char* display);
+// Tries to open the X display of that name, waiting at most display_wait
+// for it (the connection stays open for the run). libX11 is loaded at run
+// time, so the programs need no X library to build or to run with other
+// devices; without libX11 no display opens.
+DisplayAnswer try_x_display(const char* display);
 
 // Decides the screen device from SCREEN_PLOT_DEVICE and DISPLAY and keeps it
 // for the run, writing the notice, if any, on standard error. Called at the
