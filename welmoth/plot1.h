@@ -6,20 +6,16 @@
 #include <span>
 #include <string_view>
 
+#include "series/plot_page.h"
+
 namespace welmoth {
 
-// The window of a plot: the x range runs over the years of the points, the
-// y range over the series and the smooth curve, in single precision.
-struct PlotWindow {
-  float first_year, last_year;
-  float lower, upper;
-};
-
-// The window plot1 draws in. Bounds start at 100000 (lower) and -100000
+// The window plot1 draws in: x over the years of the points, y over the
+// series and the smooth curve, in single precision. Bounds start at 100000 (lower) and -100000
 // (upper) and move only to values beyond them, so values that are not
 // numbers change nothing. Standardised data (normalise 'y') get a y range
 // symmetric about 0.
-PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
+series::PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
                        int first_year, char normalise);
 
 // Draws the first n values of the three lines, the first one in year
