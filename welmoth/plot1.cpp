@@ -36,7 +36,6 @@ series::PlotWindow plot_window(std::span<const float> series, std::span<const fl
 void plot1(int /*rows*/, std::span<const float> series, std::span<const float> smooth,
            std::span<const float> mean_line, int n, int first_year, std::string_view title,
            char normalise) {
-  if (n > max_points) n = max_points;
   const series::PlotWindow w = plot_window(series, smooth, n, first_year, normalise);
   series::plot_years(first_year, n, x_values);
 

@@ -22,8 +22,9 @@ series::PlotWindow plot_window(std::span<const float> series, std::span<const fl
 // first_year. The y range spans the series and the smooth curve (not the
 // mean line); for standardised data (normalise 'y') it is made symmetric
 // about 0 and the y axis is labelled in standard normal deviates. `rows`
-// is the caller's list capacity and is not used. Every call starts PLplot
-// and ends it again.
+// is the caller's list capacity and is not used; n is at most 10000 (a
+// series has at most row_capacity years). Every call starts PLplot and ends
+// it again.
 void plot1(int rows, std::span<const float> series, std::span<const float> smooth,
            std::span<const float> mean_line, int n, int first_year, std::string_view title,
            char normalise);
