@@ -22,7 +22,7 @@ void line(int n, std::span<const float> values) { series::plot_line(n, x_values,
 }  // namespace
 
 series::PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
-                       int first_year, char normalise) {
+                               int first_year, char normalise) {
   const series::PlotExtremes e = series::plot_extremes(series, smooth, n);
   float lower = e.smallest;
   float upper = e.largest;

@@ -11,12 +11,12 @@
 namespace welmoth {
 
 // The window plot1 draws in: x over the years of the points, y over the
-// series and the smooth curve, in single precision. Bounds start at 100000 (lower) and -100000
-// (upper) and move only to values beyond them, so values that are not
-// numbers change nothing. Standardised data (normalise 'y') get a y range
-// symmetric about 0.
+// series and the smooth curve, in single precision. The y bounds start at
+// 100000 (bottom) and -100000 (top) and move only to values beyond them, so
+// values that are not numbers change nothing. Standardised data (normalise
+// 'y') get a y range symmetric about 0.
 series::PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
-                       int first_year, char normalise);
+                               int first_year, char normalise);
 
 // Draws the first n values of the three lines, the first one in year
 // first_year. The y range spans the series and the smooth curve (not the
