@@ -1,10 +1,8 @@
 #include "platform/format.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>

@@ -98,18 +98,16 @@ void draw(const Drawing& d, bool to_screen) {
 
 PlotWindow plot1_window(std::span<const float> series, std::span<const float> smooth, int n, int first_year) {
   const auto [smallest, largest] = plot_extremes(series, smooth, n);
-  float sum = 0.0f;
-  for (int i = 0; i < n; ++i) sum = sum + series[static_cast<std::size_t>(i)];
   // The margin is a whole number: a tenth of the range, both steps dropping
   // the fraction.
   const float margin = static_cast<float>(whole(largest - smallest) / 10);
-  PlotWindow w;
-  w.x_first = plot_year(first_year, 0);
-  w.x_last = plot_year(first_year, n - 1);
-  w.bottom = smallest - margin;
-  w.top = largest + margin;
-  w.mean = sum / static_cast<float>(n);
-  return w;
+  return {plot_year(first_year, 0), plot_year(first_year, n - 1), smallest - margin, largest + margin};
+}
+
+float plot1_mean(std::span<const float> series, int n) {
+  float sum = 0.0f;
+  for (int i = 0; i < n; ++i) sum = sum + series[static_cast<std::size_t>(i)];
+  return sum / static_cast<float>(n);
 }
 
 std::string plot1_file_name(std::string_view title) {
@@ -132,7 +130,7 @@ void plot1(std::span<const float> series, std::span<const float> smooth, int n, 
   }
   const PlotWindow window = plot1_window(series, smooth, n, first_year);
   plot_years(first_year, n, plot_x);
-  std::fill_n(mean_line.begin(), count, window.mean);
+  std::fill_n(mean_line.begin(), count, plot1_mean(series, n));
 
   const Drawing d{series, smooth, mean_line, n, window,
                   PlotText<20>(x_label), PlotText<20>(y_label), PlotText<title_width>(title),

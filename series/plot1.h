@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "series/plot_page.h"
+
 namespace series {
 
 // The most points one plot holds.
@@ -26,14 +28,14 @@ void plot1(std::span<const float> series, std::span<const float> smooth, int n, 
            std::span<float> mean_line, std::string_view legend1, std::string_view legend2,
            int series_width, int smooth_width);
 
-// What plot1 computes before drawing: the window (x from the first to the
-// last year; y the extremes of series and smooth curve widened by a
-// whole-number margin of a tenth of their range) and the mean of the series.
-struct PlotWindow {
-  float x_first, x_last, bottom, top;
-  float mean;
-};
+// The window plot1 draws in: x from the first to the last year; y the
+// extremes of series and smooth curve widened by a whole-number margin of a
+// tenth of their range.
 PlotWindow plot1_window(std::span<const float> series, std::span<const float> smooth, int n, int first_year);
+
+// The mean line's value: the mean of the first n values of the series,
+// summed in single precision in index order.
+float plot1_mean(std::span<const float> series, int n);
 
 // The name a plot is saved under: the title (60 characters) without its
 // blanks, followed by ".ps", all within 60 characters.

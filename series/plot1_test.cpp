@@ -12,6 +12,7 @@
 namespace {
 
 using series::plot1_file_name;
+using series::plot1_mean;
 using series::plot1_window;
 
 TEST(Plot1FileName, IsTheTitleWithoutBlanksAndPs) {
@@ -65,7 +66,7 @@ TEST(Plot1Window, ExtremesComeFromSeriesAndSmoothCurveAndMeanFromTheSeries) {
   const auto w = plot1_window(series, smooth, 4, 1900);
   EXPECT_EQ(w.bottom, -12.5f - 4.0f);
   EXPECT_EQ(w.top, 30.0f + 4.0f);
-  EXPECT_EQ(w.mean, 3.0f);
+  EXPECT_EQ(plot1_mean(series, 4), 3.0f);
   // The spline's failure marker is an ordinary value here.
   const std::vector<float> marked{-9998.0f, 1.0f, 1.0f, 1.0f};
   EXPECT_EQ(plot1_window(series, marked, 4, 1900).bottom, -9998.0f - 1000.0f);
@@ -75,8 +76,7 @@ TEST(Plot1Window, MeanIsSummedInSinglePrecisionInOrder) {
   // 1e8 + 1 + 1 + ... loses every 1 in single precision.
   std::vector<float> series(5, 1.0f);
   series[0] = 1.0e8f;
-  const auto w = plot1_window(series, series, 5, 1);
-  EXPECT_EQ(w.mean, 1.0e8f / 5.0f);
+  EXPECT_EQ(plot1_mean(series, 5), 1.0e8f / 5.0f);
 }
 
 TEST(Plot1Window, NotANumberIsNeverAnExtremeButSpoilsTheMean) {
@@ -86,7 +86,7 @@ TEST(Plot1Window, NotANumberIsNeverAnExtremeButSpoilsTheMean) {
   const auto w = plot1_window(series, smooth, 3, 1);
   EXPECT_EQ(w.bottom, 2.0f - 1.0f);
   EXPECT_EQ(w.top, 14.0f + 1.0f);
-  EXPECT_TRUE(std::isnan(w.mean));
+  EXPECT_TRUE(std::isnan(plot1_mean(series, 3)));
   // All values not a number: the window of an empty series.
   const std::vector<float> nans{nan, nan};
   const auto all = plot1_window(nans, nans, 2, 1);

@@ -27,6 +27,13 @@ float plot_year(int first_year, int k);
 // The years of the first n points, widened for PLplot.
 void plot_years(int first_year, int n, std::span<double> years);
 
+// The window a plot is drawn in, as PLplot's plenv takes it: x from the year
+// of the first point to the year of the last, y from bottom to top. Each
+// plot sets its own y range from the extremes below.
+struct PlotWindow {
+  float x_first, x_last, bottom, top;
+};
+
 // The extremes of series and smooth curve over their first n values. They
 // start at -100000 (largest) and 100000 (smallest) and move, in the order
 // series then smooth curve for each point, only to values strictly beyond

@@ -98,12 +98,23 @@ void rrbar(std::span<const float> series, std::span<const int> spans, int number
   se = sd / std::sqrt(static_cast<float>(count));
 }
 
-void runbar(std::span<const float> series, std::span<float> chronology, std::span<const int> spans,
-            int number_of_series, std::span<float> segtab, std::span<float> yrtab,
-            int& window_count, int& window_length, int& window_overlap, int row_capacity,
-            int span_capacity, platform::TextOut& out) {
-  // Every check comes before anything is written, the caller's window
-  // length and overlap included.
+namespace {
+
+// What runbar's checks leave for the rest of it: the window length and
+// overlap as used, and the years of the whole series matrix.
+struct RunbarPlan {
+  int length, overlap;
+  int first_year, last_year;
+  long long years;
+};
+
+// runbar's argument checks, and the plan they leave. Every check comes
+// before anything is written, the caller's window length and overlap
+// included.
+RunbarPlan check_arguments(std::span<const float> series, std::span<const float> chronology,
+                           std::span<const int> spans, int number_of_series, std::span<const float> segtab,
+                           std::span<const float> yrtab, int window_length, int window_overlap,
+                           int row_capacity, int span_capacity, const platform::TextOut& out) {
   if (window_length < 1) refuse("runbar", "window length " + std::to_string(window_length) + " below 1");
   int length = window_length;
   int overlap = window_overlap;
@@ -130,31 +141,27 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     refuse("runbar", "a table smaller than its row capacity");
   }
   if (!out.is_open()) refuse("runbar", "the year table's output is not open");
+  return {length, overlap, first_year, last_year, years};
+}
 
-  // Parsed at the first call, so that later calls allocate nothing for them.
-  static const struct {
-    const platform::Format& window = platform::format(
-        "(/1x,'Running RBAR window length: ',t37,i5/1x,'Running RBAR window overlap: ',t37,i5)");
-    const platform::Format& segments = platform::format("(1x,'Running RBAR segments calculated: ',t37,i5)");
-    const platform::Format& heading = platform::format("(' YEAR     NC   RBAR1    EPS1   NEFF1')");
-    const platform::Format& row = platform::format("(i5,i7,6f8.3)");
-  } formats;
-
-  window_length = length;
-  window_overlap = overlap;
-  window_count = 0;
-  platform::TextOut& terminal = platform::TextOut::standard_output();
-  terminal.write(formats.window, {length, overlap});
-
+// Runs the windows: each accepted one gets its segtab row, and the running
+// RBAR (column 2 of yrtab) of every year is filled from the accepted
+// windows' mid-years. Returns the number of accepted windows.
+int run_windows(std::span<const float> series, std::span<const int> spans, int number_of_series,
+                std::span<float> segtab, std::span<float> yrtab, const RunbarPlan& plan,
+                int row_capacity, int span_capacity) {
+  const int length = plan.length;
+  const int first_year = plan.first_year;
+  int window_count = 0;
   const auto seg = [&](int r, int col) -> float& { return column(segtab, row_capacity, col, r)[0]; };
-  const auto running_rbar = column(yrtab, row_capacity, 2).first(years);
-  const long long step = static_cast<long long>(length) - overlap;
-  const long long candidates = (static_cast<long long>(last_year) - first_year + step) / step;
+  const auto running_rbar = column(yrtab, row_capacity, 2).first(plan.years);
+  const long long step = static_cast<long long>(length) - plan.overlap;
+  const long long candidates = (static_cast<long long>(plan.last_year) - first_year + step) / step;
   long long previous_row = -1;  // 0-based row of the last accepted window's mid-year
   for (long long k = 0; k < candidates; ++k) {
     const long long start = first_year + k * step;
     const long long end = start + length - 1;
-    if (end > last_year) continue;
+    if (end > plan.last_year) continue;
     int positive;
     float rbar, sd, se;
     rrbar(series, spans, number_of_series, static_cast<int>(start), positive, rbar, sd, se, length,
@@ -189,11 +196,24 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     seg(c, 6) = rbar / (rbar + (1.0f - rbar) / per_year);
     seg(c, 7) = per_year;
   }
-  terminal.write(formats.segments, {window_count});
 
   const float last_rbar = previous_row >= 0 ? running_rbar[previous_row] : std::numeric_limits<float>::quiet_NaN();
-  for (long long r = previous_row + 1; r < years; ++r) running_rbar[r] = last_rbar;
+  for (long long r = previous_row + 1; r < plan.years; ++r) running_rbar[r] = last_rbar;
+  return window_count;
+}
 
+// Neff (column 3 of yrtab) and the adjusted chronology from the running
+// RBAR, then the year table: RBAR, EPS and Neff per year.
+void write_year_table(std::span<float> chronology, std::span<float> yrtab, int window_count,
+                      const RunbarPlan& plan, int row_capacity, platform::TextOut& out) {
+  // Parsed at the first call, so that later calls allocate nothing for them.
+  static const struct {
+    const platform::Format& heading = platform::format("(' YEAR     NC   RBAR1    EPS1   NEFF1')");
+    const platform::Format& row = platform::format("(i5,i7,6f8.3)");
+  } formats;
+
+  const long long years = plan.years;
+  const auto running_rbar = column(std::span<const float>(yrtab), row_capacity, 2).first(years);
   const auto values = column(std::span<const float>(chronology), row_capacity, 1).first(years);
   const auto adjusted = column(chronology, row_capacity, 2).first(years);
   const auto present = column(std::span<const float>(yrtab), row_capacity, 1).first(years);
@@ -213,8 +233,34 @@ void runbar(std::span<const float> series, std::span<float> chronology, std::spa
     const float n = present[r];
     const float R = running_rbar[r];
     const float eps = R * n / ((1.0f - R) + R * n);
-    out.write(formats.row, {static_cast<long long>(first_year + r), whole_count(n), R, eps, neff[r]});
+    out.write(formats.row, {static_cast<long long>(plan.first_year + r), whole_count(n), R, eps, neff[r]});
   }
+}
+
+}  // namespace
+
+void runbar(std::span<const float> series, std::span<float> chronology, std::span<const int> spans,
+            int number_of_series, std::span<float> segtab, std::span<float> yrtab,
+            int& window_count, int& window_length, int& window_overlap, int row_capacity,
+            int span_capacity, platform::TextOut& out) {
+  const RunbarPlan plan = check_arguments(series, chronology, spans, number_of_series, segtab, yrtab,
+                                          window_length, window_overlap, row_capacity, span_capacity, out);
+
+  // Parsed at the first call, so that later calls allocate nothing for them.
+  static const struct {
+    const platform::Format& window = platform::format(
+        "(/1x,'Running RBAR window length: ',t37,i5/1x,'Running RBAR window overlap: ',t37,i5)");
+    const platform::Format& segments = platform::format("(1x,'Running RBAR segments calculated: ',t37,i5)");
+  } formats;
+
+  window_length = plan.length;
+  window_overlap = plan.overlap;
+  platform::TextOut& terminal = platform::TextOut::standard_output();
+  terminal.write(formats.window, {plan.length, plan.overlap});
+  window_count =
+      run_windows(series, spans, number_of_series, segtab, yrtab, plan, row_capacity, span_capacity);
+  terminal.write(formats.segments, {window_count});
+  write_year_table(chronology, yrtab, window_count, plan, row_capacity, out);
 }
 
 }  // namespace series

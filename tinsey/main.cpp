@@ -17,12 +17,6 @@ constexpr int kFirstYear = 1870;
 constexpr const char* kMonthlyFile = "HadISST_NINO1+2.txt";
 constexpr const char* kTableFile = "HadISST_NINO1+2.txt1";
 
-// Tinsey's own blank: the first 80 characters, whatever the length.
-void blank(std::string& text) {
-  if (text.size() < 80) text.resize(80);
-  text.replace(0, 80, 80, ' ');
-}
-
 std::array<float, 5000> monthly;  // room for 5000 months; 1824 are used
 
 void tinsey() {
@@ -40,11 +34,12 @@ void tinsey() {
   platform::say("(1x,2i12)", {years, months});
   platform::pause(" ");
 
-  std::string header(80, ' ');
-  blank(header);
-  auto first = series.next_line();
+  // The header line is blank-filled, then record 1 is read into it: the
+  // record's first 80 characters, a shorter one padded out with those
+  // blanks. fixed_text does both at once, so no blanking comes first.
+  const auto first = series.next_line();
   if (!first) throw platform::ErrorReport("End of file", "READ", "10");
-  header = platform::fixed_text(*first, 80);
+  const std::string header = platform::fixed_text(*first, 80);
   table.write("(1x,a)", {header});
   platform::say("(1x,a)", {header});
 

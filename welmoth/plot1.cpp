@@ -21,8 +21,8 @@ void line(int n, std::span<const float> values) { series::plot_line(n, x_values,
 
 }  // namespace
 
-PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
-                       int first_year, char normalise) {
+series::PlotWindow plot_window(std::span<const float> series, std::span<const float> smooth, int n,
+                               int first_year, char normalise) {
   const series::PlotExtremes e = series::plot_extremes(series, smooth, n);
   float lower = e.smallest;
   float upper = e.largest;
@@ -36,15 +36,14 @@ PlotWindow plot_window(std::span<const float> series, std::span<const float> smo
 void plot1(int /*rows*/, std::span<const float> series, std::span<const float> smooth,
            std::span<const float> mean_line, int n, int first_year, std::string_view title,
            char normalise) {
-  if (n > max_points) n = max_points;
-  const PlotWindow w = plot_window(series, smooth, n, first_year, normalise);
+  const series::PlotWindow w = plot_window(series, smooth, n, first_year, normalise);
   series::plot_years(first_year, n, x_values);
 
   series::start_plot_page(true);
   const series::PlplotCalls& pl = series::plplot_calls();
   pl.plcol0(15);
   pl.plssub(1, 1);
-  pl.plenv(w.first_year, w.last_year, w.lower, w.upper, 0, 2);
+  pl.plenv(w.x_first, w.x_last, w.bottom, w.top, 0, 2);
   const std::string title_text(platform::trim_right(title));
   pl.pllab("Years", normalise == 'y' ? "Standard Normal Deviates" : "Original Data Units", title_text.c_str());
   pl.pllsty(1);

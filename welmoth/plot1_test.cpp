@@ -87,20 +87,20 @@ TEST(PlotWindow, SpansSeriesAndSmoothCurve) {
   };
   for (const auto& c : cases) {
     const int n = static_cast<int>(c.series.size());
-    const PlotWindow w = plot_window(c.series, c.smooth, n, 1850, c.normalise);
-    EXPECT_EQ(w.lower, c.lower) << c.what;
-    EXPECT_EQ(w.upper, c.upper) << c.what;
-    EXPECT_EQ(w.first_year, 1850.0f) << c.what;
-    EXPECT_EQ(w.last_year, static_cast<float>(1850 + n - 1)) << c.what;
+    const series::PlotWindow w = plot_window(c.series, c.smooth, n, 1850, c.normalise);
+    EXPECT_EQ(w.bottom, c.lower) << c.what;
+    EXPECT_EQ(w.top, c.upper) << c.what;
+    EXPECT_EQ(w.x_first, 1850.0f) << c.what;
+    EXPECT_EQ(w.x_last, static_cast<float>(1850 + n - 1)) << c.what;
   }
 }
 
 TEST(PlotWindow, LastYearNearTheEndOfTheWholeNumbers) {
   const std::vector<float> values{0, 0};
   const int last = std::numeric_limits<int>::max();
-  EXPECT_EQ(plot_window(values, values, 2, last, 'n').last_year, 2147483648.0f);
-  EXPECT_EQ(plot_window(values, values, 2, last - 1, 'n').last_year, static_cast<float>(last));
-  EXPECT_EQ(plot_window(values, values, 2, std::numeric_limits<int>::min(), 'n').first_year, -2147483648.0f);
+  EXPECT_EQ(plot_window(values, values, 2, last, 'n').x_last, 2147483648.0f);
+  EXPECT_EQ(plot_window(values, values, 2, last - 1, 'n').x_last, static_cast<float>(last));
+  EXPECT_EQ(plot_window(values, values, 2, std::numeric_limits<int>::min(), 'n').x_first, -2147483648.0f);
 }
 
 }  // namespace
