@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
-#include "platform/console.h"
 #include "platform/free_read.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
@@ -16,6 +16,12 @@ namespace {
 constexpr int kFirstYear = 1870;
 constexpr const char* kMonthlyFile = "HadISST_NINO1+2.txt";
 constexpr const char* kTableFile = "HadISST_NINO1+2.txt1";
+
+// Tinsey's own blank: the first 80 characters, whatever the length.
+void blank(std::string& text) {
+  if (text.size() < 80) text.resize(80);
+  text.replace(0, 80, 80, ' ');
+}
 
 std::array<float, 5000> monthly;  // room for 5000 months; 1824 are used
 
@@ -34,12 +40,14 @@ void tinsey() {
   platform::say("(1x,2i12)", {years, months});
   platform::pause(" ");
 
-  // The header line is blank-filled, then record 1 is read into it: the
-  // record's first 80 characters, a shorter one padded out with those
-  // blanks. fixed_text does both at once, so no blanking comes first.
+  // The header line is blank-filled, then record 1 is read over it: its
+  // first 80 characters, a shorter record leaving the blanks after it.
+  std::string header;
+  blank(header);
   const auto first = series.next_line();
   if (!first) throw platform::ErrorReport("End of file", "READ", "10");
-  const std::string header = platform::fixed_text(*first, 80);
+  const std::string_view record = first->substr(0, 80);
+  header.replace(0, record.size(), record);
   table.write("(1x,a)", {header});
   platform::say("(1x,a)", {header});
 
