@@ -1,6 +1,7 @@
 #include "platform/text_out.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,12 +67,17 @@ void TextOut::open(int unit, std::string_view name) {
   if (is_open()) close();
   unit_ = std::to_string(unit);
   name_ = std::string(name);
-  // O_TRUNC empties a regular file and leaves a device or a pipe as it is.
-  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
+  // No O_TRUNC: an existing file keeps its content until the first record
+  // (a run that ends before it loses nothing), and a name that is a
+  // symbolic link never empties the file behind it at the open alone.
+  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
   if (fd < 0) throw ErrorReport(std::strerror(errno), "OPEN", unit_);
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   SignalsHeld held;
   fd_ = fd;
   owns_fd_ = true;
+  empty_at_first_record_ = regular;
   buffer_.clear();
   enlist();
 }
@@ -94,6 +100,12 @@ void TextOut::close(bool remove) {
 void TextOut::write(const Format& f, Args args) {
   if (!is_open()) throw ErrorReport("Write to a unit that is not open", "WRITE", unit_);
   SignalsHeld held;
+  if (empty_at_first_record_) {
+    // One truncation, before any byte of this run goes in: a run killed at
+    // any moment after it leaves no line of the old content behind its own.
+    if (::ftruncate(fd_, 0) != 0) throw ErrorReport(std::strerror(errno), "WRITE", unit_);
+    empty_at_first_record_ = false;
+  }
   f.write(buffer_, args);
   if (flush_each_write_ || buffer_.size() >= kFlushAt) flush();
 }
@@ -149,6 +161,7 @@ void write_out_all_files_now() {
     const char* data = f->buffer_.data();
     const std::size_t size = f->buffer_.size();
     std::size_t done = 0;
+    if (size > 0 && f->empty_at_first_record_) ::ftruncate(f->fd_, 0);
     while (done < size) {
       const ssize_t n = ::write(f->fd_, data + done, size - done);
       if (n < 0 && errno == EINTR) continue;
