@@ -15,6 +15,9 @@
 // each file holding exactly the records written to it.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -56,12 +59,17 @@ class TextOut {
   TextOut(int fd, std::string unit, bool flush_each_write);
   void enlist();
   void delist();
+  void learn_whether_regular();
+  ssize_t write_while_signals_end_run(const char* data, std::size_t size);
 
   int fd_ = -1;
   bool owns_fd_ = false;  // opened here, so closed here (standard output is not)
   std::string unit_ = "*";
   std::string name_;
   bool flush_each_write_ = false;
+  // A regular file never keeps a write waiting; anything else (a pipe, a
+  // terminal) may wait for its reader as long as the reader pleases.
+  bool regular_ = false;
   bool empty_at_first_record_ = false;  // a regular file not yet written
   std::string buffer_;
   // The list of open files.
@@ -81,10 +89,12 @@ inline void say(FormatText text, Args args = {}) {
 void close_all_files();
 
 // For a run ended by a signal: writes out what every open TextOut holds and
-// closes its descriptor, with nothing but ftruncate(2), write(2) and
-// close(2), leaving the objects themselves as they are. Async-signal-safe
-// provided no write statement and no open or close is under way (see
-// signals.h).
+// closes its descriptor, with nothing but ftruncate(2), poll(2), write(2) and
+// close(2), leaving the objects themselves as they are. It never waits on a
+// reader: a pipe or terminal gets only what it takes at once, the rest is
+// dropped, and the one whose write the signal broke into keeps nothing more
+// (how much of it went out is not known). Async-signal-safe provided no
+// write statement and no open or close is under way (see signals.h).
 void write_out_all_files_now();
 
 }  // namespace platform
