@@ -128,7 +128,7 @@ TEST(RunDeathTest, ClosedStandardDescriptorsAreNeverTakenByAFile) {
 
 TEST(RunDeathTest, AFileOnAStandardDescriptorIsStillClosedAndEmptied) {
   // Without the check at start a file may take descriptor 2: it is the
-  // file's all the same, so it is emptied at its open and closed.
+  // file's all the same, so its first record empties it, and it is closed.
   const std::string name = ::testing::TempDir() + "run_test_fd2.txt";
   FILE* old = std::fopen(name.c_str(), "w");
   std::fputs("an earlier run's\nlonger\ncontents\n", old);

@@ -11,6 +11,7 @@ namespace signal_state {
 
 volatile std::sig_atomic_t held = 0;
 volatile std::sig_atomic_t pending = 0;
+volatile std::sig_atomic_t in_write = 0;
 
 void end_run(int sig) {
   held = 1;  // from here on a further signal is only noted
@@ -35,7 +36,7 @@ namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void on_ending_signal(int sig) {
-  if (signal_state::held != 0) {
+  if (signal_state::held != 0 && signal_state::in_write == 0) {
     signal_state::pending = sig;
     return;
   }
@@ -49,8 +50,8 @@ void end_run_cleanly_on_signals() {
   act.sa_handler = on_ending_signal;
   sigemptyset(&act.sa_mask);
   // One handler at a time: a second signal waits until the first has ended
-  // the run. No SA_RESTART: a write blocked on a pipe or terminal returns,
-  // so a signal noted during it is acted on without waiting for the reader.
+  // the run. No SA_RESTART: a call that the handler only noted a signal in
+  // returns, so the signal is acted on as soon as its caller looks.
   for (const int sig : kEndingSignals) sigaddset(&act.sa_mask, sig);
   act.sa_flags = 0;
   for (const int sig : kEndingSignals) {

@@ -7,6 +7,11 @@
 // through a change: such work runs inside a SignalsHeld section, and a
 // signal that comes in meanwhile is only noted, to be acted on as the
 // section ends. A section costs two stores and a load, no system call.
+//
+// One call inside a section is let through: a write(2) to a pipe or
+// terminal (TextOut marks it with `in_write`), which may wait for a reader
+// that never reads. A signal then ends the run at once: nothing is half
+// changed while the kernel waits.
 #pragma once
 
 #include <atomic>
@@ -21,6 +26,7 @@ void end_run_cleanly_on_signals();
 namespace signal_state {
 extern volatile std::sig_atomic_t held;     // inside a SignalsHeld section
 extern volatile std::sig_atomic_t pending;  // a signal that came in meanwhile
+extern volatile std::sig_atomic_t in_write;  // inside a write that may wait: act at once
 // Writes out and closes every open file, then ends the run by `sig` itself.
 [[noreturn]] void end_run(int sig);
 }  // namespace signal_state

@@ -1,8 +1,12 @@
 #include "platform/text_out.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -17,8 +21,40 @@ namespace {
 // signal handler can walk it without locks or allocation.
 TextOut* first_open = nullptr;
 
+// The file whose write(2) a signal may break into (see
+// write_while_signals_end_run), or none.
+TextOut* volatile file_in_write = nullptr;
+
 // Large enough that a full-width record row goes out in one system call.
 constexpr std::size_t kFlushAt = 1 << 20;
+
+// Writes all of it to a descriptor that never keeps a write waiting for a
+// reader; gives up on an error, since nothing is left to report it to.
+void write_all_now(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// Writes what a pipe or terminal takes without waiting, and drops the rest:
+// a reader that has stopped reading must not keep the run from ending. A
+// pipe that poll(2) calls writable takes PIPE_BUF bytes at once.
+void write_what_fits_now(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    pollfd p{fd, POLLOUT, 0};
+    if (::poll(&p, 1, 0) != 1 || (p.revents & POLLOUT) == 0) return;
+    const std::size_t chunk = size - done < PIPE_BUF ? size - done : PIPE_BUF;
+    const ssize_t n = ::write(fd, data + done, chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
 
 }  // namespace
 
@@ -40,8 +76,14 @@ void TextOut::delist() {
   listed_ = false;
 }
 
+void TextOut::learn_whether_regular() {
+  struct stat st {};
+  regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 TextOut::TextOut(int fd, std::string unit, bool flush_each_write)
     : fd_(fd), unit_(std::move(unit)), flush_each_write_(flush_each_write) {
+  learn_whether_regular();
   SignalsHeld held;
   enlist();
 }
@@ -58,6 +100,7 @@ TextOut::~TextOut() {
 }
 
 TextOut& TextOut::standard_output() {
+  // Never emptied: what it holds is the shell's business (a `>>` appends).
   static TextOut out(1, "*", true);
   return out;
 }
@@ -66,12 +109,16 @@ void TextOut::open(int unit, std::string_view name) {
   if (is_open()) close();
   unit_ = std::to_string(unit);
   name_ = std::string(name);
-  // O_TRUNC empties a regular file and leaves a device or a pipe as it is.
-  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
+  // No O_TRUNC: an existing file keeps its content until the first record
+  // (a run that ends before it loses nothing), and a name that is a
+  // symbolic link never empties the file behind it at the open alone.
+  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
   if (fd < 0) throw ErrorReport(std::strerror(errno), "OPEN", unit_);
   SignalsHeld held;
   fd_ = fd;
   owns_fd_ = true;
+  learn_whether_regular();
+  empty_at_first_record_ = regular_;
   buffer_.clear();
   enlist();
 }
@@ -94,8 +141,33 @@ void TextOut::close(bool remove) {
 void TextOut::write(const Format& f, Args args) {
   if (!is_open()) throw ErrorReport("Write to a unit that is not open", "WRITE", unit_);
   SignalsHeld held;
+  if (empty_at_first_record_) {
+    // One truncation, before any byte of this run goes in: a run killed at
+    // any moment after it leaves no line of the old content behind its own.
+    if (::ftruncate(fd_, 0) != 0) throw ErrorReport(std::strerror(errno), "WRITE", unit_);
+    empty_at_first_record_ = false;
+  }
   f.write(buffer_, args);
   if (flush_each_write_ || buffer_.size() >= kFlushAt) flush();
+}
+
+// A pipe or terminal may keep this write(2) waiting for as long as its
+// reader pleases: for the length of this one call a signal ends the run at
+// once, from its handler. That is safe here: no write statement, open or
+// close is half done, and the handler drops this file's buffer, since how
+// much of it went out is not known.
+ssize_t TextOut::write_while_signals_end_run(const char* data, std::size_t size) {
+  file_in_write = this;
+  signal_state::in_write = 1;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  // A signal noted before the flag was up would otherwise wait on the reader.
+  const ssize_t n = signal_state::pending != 0 ? 0 : ::write(fd_, data, size);
+  const int err = errno;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  signal_state::in_write = 0;
+  file_in_write = nullptr;
+  errno = err;
+  return n;
 }
 
 void TextOut::flush() {
@@ -103,22 +175,22 @@ void TextOut::flush() {
   SignalsHeld held;
   std::size_t done = 0;
   while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) {
-        // A signal came in while the write waited on a pipe or terminal:
-        // keep what is still unwritten and end the run now.
-        if (signal_state::pending != 0) {
-          buffer_.erase(0, done);
-          signal_state::end_run(signal_state::pending);
-        }
-        continue;
-      }
+    const char* const data = buffer_.data() + done;
+    const std::size_t size = buffer_.size() - done;
+    const ssize_t n = regular_ ? ::write(fd_, data, size) : write_while_signals_end_run(data, size);
+    if (n < 0 && errno != EINTR) {
       const int err = errno;
       buffer_.clear();
       throw ErrorReport(std::strerror(err), "WRITE", unit_);
     }
-    done += static_cast<std::size_t>(n);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    // A signal that came in during a write that was cut short or broken
+    // off: keep what is still unwritten and end the run now, before the
+    // next write waits again.
+    if (signal_state::pending != 0) {
+      buffer_.erase(0, done);
+      signal_state::end_run(signal_state::pending);
+    }
   }
   buffer_.clear();
 }
@@ -146,14 +218,11 @@ void close_all_files() {
 
 void write_out_all_files_now() {
   for (TextOut* f = first_open; f != nullptr; f = f->next_) {
-    const char* data = f->buffer_.data();
     const std::size_t size = f->buffer_.size();
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t n = ::write(f->fd_, data + done, size - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
+    if (f != file_in_write && size > 0) {
+      if (f->empty_at_first_record_) ::ftruncate(f->fd_, 0);
+      if (f->regular_) write_all_now(f->fd_, f->buffer_.data(), size);
+      else write_what_fits_now(f->fd_, f->buffer_.data(), size);
     }
     if (f->owns_fd_) ::close(f->fd_);
   }

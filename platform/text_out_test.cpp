@@ -9,20 +9,27 @@
 namespace platform {
 namespace {
 
-TEST(TextOut, AnExistingFileStartsEmptyAtItsOpen) {
+TEST(TextOut, AnExistingFileIsEmptiedByItsFirstRecordOnly) {
   const test_support::ScratchFolder folder;
   const std::string name = folder / "text_out_test.txt";
-  std::ofstream(name) << "an earlier run's\nlonger\ncontents\n";
+  const std::string earlier = "an earlier run's\nlonger\ncontents\n";
+  std::ofstream(name) << earlier;
   TextOut out;
   out.open(11, name);
-  EXPECT_EQ(test_support::read_whole(name), "");  // before any record, so an interrupted run leaves no stale lines
+  EXPECT_EQ(test_support::read_whole(name), earlier);  // a run that ends here loses nothing
   out.close();
-  EXPECT_EQ(test_support::read_whole(name), "");
-  std::ofstream(name) << "an earlier run's\nlonger\ncontents\n";
+  EXPECT_EQ(test_support::read_whole(name), earlier);
+
   out.open(11, name);
   out.write("(i4)", {7});
+  // Emptied by the write statement itself, before its record goes out: a
+  // run killed from here on leaves no old line behind its own.
+  EXPECT_EQ(test_support::read_whole(name), "");
+  out.flush();
+  out.write("(i4)", {8});
   out.close();
-  EXPECT_EQ(test_support::read_whole(name), "   7\n");
+  EXPECT_EQ(test_support::read_whole(name), "   7\n   8\n");
+
   out.open(11, name);
   out.close(/*remove=*/true);
   EXPECT_FALSE(std::ifstream(name).good());

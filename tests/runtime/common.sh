@@ -32,11 +32,12 @@ wait_for() {
   return 1
 }
 
-# finish PID: waits at most 10 seconds for PID to end, kills it after that;
-# sets `status` to its exit status.
+# finish PID [TENTHS]: waits at most TENTHS tenths of a second (10 seconds
+# when not given) for PID to end, kills it after that; sets `status` to its
+# exit status.
 finish() {
   local i
-  for i in $(seq 100); do
+  for i in $(seq "${2:-100}"); do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
@@ -46,6 +47,17 @@ finish() {
   fi
   wait "$1"
   status=$?
+}
+
+# wait_blocked_in_write PID: until PID waits in a write to a full pipe (at
+# most 10 seconds).
+wait_blocked_in_write() {
+  local i
+  for i in $(seq 100); do
+    case $(cat "/proc/$1/wchan" 2>/dev/null) in *pipe_write) return 0 ;; esac
+    sleep 0.1
+  done
+  return 1
 }
 
 # same EXPECTED GOT: the two files are identical.
