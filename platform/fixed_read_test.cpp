@@ -46,6 +46,7 @@ TEST(FixedRead, RealFieldsAsF8_3) {
       {"   1.5-2", true, 0.015f},
       {"    1.5E", true, 1.5f},            // no exponent digits: 0
       {"   1.5E+", true, 1.5f},
+      {"    1.5-", true, 1.5f},            // a sign alone, no digits: 0 as well
       {"        ", true, 0.0f},            // blank field
       {"", true, 0.0f},
       {"     Inf", true, kInf},
@@ -63,8 +64,12 @@ TEST(FixedRead, RealFieldsAsF8_3) {
       {" 1E2E3  ", false, 0},              // second exponent
       {"     1/2", false, 0},
       {"       /", false, 0},
-      {"       -", false, 0},              // a sign without digits
+      {"       -", false, 0},              // a sign or a point without digits
+      {"       +", false, 0},
       {"       .", false, 0},
+      {"      -.", false, 0},
+      {"     + .", false, 0},
+      {"     .-1", false, 0},
       {"      E5", false, 0},
       {"   --1.5", false, 0},
       {"    abc ", false, 0},

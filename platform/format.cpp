@@ -153,8 +153,8 @@ void format_text_refused(std::string_view text, const char* why) {
 
 }  // namespace detail
 
-Format::Format(std::string_view text) {
-  detail::ParsedFormat parsed = detail::parse_format(text);
+Format::Format(std::string_view text) : text_(text) {
+  detail::ParsedFormat parsed = detail::parse_format(text_);
   nodes_ = std::move(parsed.nodes);
   reversion_ = parsed.reversion;
   has_items_ = parsed.has_items;
@@ -192,7 +192,7 @@ class FormatWriter {
   void move_to(std::size_t column) { pos_ = column; }
   void skip(int n) { pos_ += static_cast<std::size_t>(n); }
 
-  void literal(const std::string& s) {
+  void literal(std::string_view s) {
     std::memcpy(field(s.size()), s.data(), s.size());
   }
 
@@ -300,7 +300,7 @@ void Format::write(std::string& out, Args args) const {
     }
     const Node& n = nodes_[k];
     switch (n.kind) {
-      case Node::literal: w.literal(n.text); break;
+      case Node::literal: w.literal(std::string_view(text_).substr(n.text_at, n.text_size)); break;
       case Node::x: w.skip(n.repeat); break;
       case Node::t: w.move_to(static_cast<std::size_t>(n.d - 1)); break;
       case Node::slash: w.end_record(); break;

@@ -87,6 +87,7 @@ class Format {
   void write(std::string& out, Args args) const;
 
  private:
+  std::string text_;                 // the literals' characters stand here
   std::vector<detail::Node> nodes_;  // without the outer brackets
   std::size_t reversion_ = 0;        // node where a format taken again starts
   bool has_items_ = false;

@@ -15,7 +15,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +27,12 @@ struct Node {
   int repeat = 1;    // items and groups; for x the count of blanks
   int w = 0;         // field width; a without width: 0
   int d = 0;         // decimals of f; for t the column
-  std::string text;  // literal
+  // A literal's characters, as a stretch of the format text: no string is
+  // made while parsing, so that the parser runs at compile time under every
+  // compiler. A doubled quote inside a literal ends its stretch after the
+  // first of the two, and the rest of the literal is a node of its own.
+  std::size_t text_at = 0;
+  std::size_t text_size = 0;
 };
 
 struct ParsedFormat {
@@ -82,9 +86,7 @@ class FormatParser {
         continue;
       }
       if (c == '\'' || c == '"') {
-        Node lit(Node::literal);
-        lit.text = quoted(c);
-        nodes.push_back(std::move(lit));
+        quoted(c, nodes);
         continue;
       }
       int count = 1;
@@ -136,7 +138,7 @@ class FormatParser {
         default:
           format_text_refused(text_, "unknown edit descriptor");
       }
-      nodes.push_back(std::move(node));
+      nodes.push_back(node);
     }
     skip_blanks();
     if (pos_ != text_.size()) format_text_refused(text_, "text after the closing bracket");
@@ -184,21 +186,23 @@ class FormatParser {
     if (pos_ >= text_.size() || !is_digit(text_[pos_])) format_text_refused(text_, "width missing");
     return number();
   }
-  constexpr std::string quoted(char q) {
+  // The quoted text at the position, as literal nodes.
+  constexpr void quoted(char q, std::vector<Node>& nodes) {
     ++pos_;
-    std::string s;
+    Node lit(Node::literal);
+    lit.text_at = pos_;
     for (;;) {
       if (pos_ >= text_.size()) format_text_refused(text_, "unterminated text");
       if (text_[pos_] == q) {
-        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == q) {
-          s += q;
-          pos_ += 2;
-          continue;
-        }
-        ++pos_;
-        return s;
+        const bool doubled = pos_ + 1 < text_.size() && text_[pos_ + 1] == q;
+        lit.text_size = pos_ + (doubled ? 1 : 0) - lit.text_at;
+        nodes.push_back(lit);
+        pos_ += doubled ? 2 : 1;
+        if (!doubled) return;
+        lit.text_at = pos_;
+        continue;
       }
-      s += text_[pos_++];
+      ++pos_;
     }
   }
 

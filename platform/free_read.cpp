@@ -22,25 +22,50 @@ bool strip_plus(std::string_view& t) {
   return !t.empty();
 }
 
-// A real in the notation from_chars knows: a D exponent becomes E, in a copy
-// on the stack, or on the heap for a text longer than that holds. Kept out
-// of line: the reader's loop over a record calls it only for what the fast
-// path below does not take.
+// Where the exponent of a real starts: the letter E or D, or a sign after
+// the digits ("1.0-1" is 0.1). The end of the text when it has none, or
+// when a sign stands where no digit came before it (left to fail later).
+std::size_t exponent_start(std::string_view t) {
+  std::size_t k = !t.empty() && t.front() == '-' ? 1 : 0;
+  bool digits = false;
+  for (; k < t.size(); ++k) {
+    const char c = t[k];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || ((c == '+' || c == '-') && digits)) {
+      return k;
+    } else if (c != '.') {
+      break;
+    }
+  }
+  return t.size();
+}
+
+// A real in the notation from_chars knows: a D exponent becomes E and an E
+// goes before an exponent that starts with its sign, in a copy on the stack,
+// or on the heap for a text longer than that holds. Kept out of line: the
+// reader's loop over a record calls it only for what the fast path below
+// does not take.
 template <typename T>
 [[gnu::noinline]] bool parse_float(std::string_view t, T& out) {
   if (!strip_plus(t)) return false;
-  const std::size_t d = t.find_first_of("dD");
-  if (d == std::string_view::npos) return nearest_decimal(t.data(), t.data() + t.size(), out);
+  const std::size_t x = exponent_start(t);
+  if (x == t.size() || t[x] == 'e' || t[x] == 'E') return nearest_decimal(t.data(), t.data() + t.size(), out);
+  // A D is replaced; before a sign an E is put in, one character more.
+  const bool letter = t[x] == 'd' || t[x] == 'D';
+  const std::size_t size = letter ? t.size() : t.size() + 1;
   char small[64];
   std::string large;
   char* copy = small;
-  if (t.size() > sizeof small) {
-    large.resize(t.size());
+  if (size > sizeof small) {
+    large.resize(size);
     copy = large.data();
   }
-  std::memcpy(copy, t.data(), t.size());
-  copy[d] = 'e';
-  return nearest_decimal(copy, copy + t.size(), out);
+  std::memcpy(copy, t.data(), x);
+  copy[x] = 'e';
+  const std::size_t rest = letter ? x + 1 : x;
+  std::memcpy(copy + x + 1, t.data() + rest, t.size() - rest);
+  return nearest_decimal(copy, copy + size, out);
 }
 
 constexpr bool is_separator(char c) { return c == ' ' || c == ','; }

@@ -5,8 +5,11 @@
 // last line is skipped.
 //
 // Whole numbers: optional sign and digits only. Reals: sign, digits, one
-// decimal point, exponent with E or D in either case; NaN, Inf and Infinity
-// in either case. A single-precision value is parsed straight to the nearest
+// decimal point, and an exponent after E or D in either case and an
+// optional sign, or after a sign alone ("1.0-1" is 0.1, "15+1" is 150);
+// the exponent needs a digit here ("1.0-" does not read), where a
+// fixed-layout field counts none as 0. NaN, Inf and Infinity in either
+// case. A single-precision value is parsed straight to the nearest
 // float. A real beyond the range of its type reads as infinity of its sign,
 // one below its smallest subnormal as zero of its sign; a whole number
 // beyond 32 bits does not read. Numbers may be of any length. A text value

@@ -61,13 +61,31 @@ TEST(FreeRead, SlashEndsTheListLeavingTheRest) {
   EXPECT_EQ(row[1], 5.0f);
 }
 
+TEST(FreeRead, ASignAfterTheDigitsStartsAnExponentInARecord) {
+  LineReader in;
+  in.open_text("1850 1.0-1 15+1\n-9.99+2\n1851 1.0- 2 3\n1852 4 5 6\n");
+  int year = 0;
+  float row[3] = {};
+  ASSERT_EQ(read_free(in, {year, std::span<float>(row)}), ReadStatus::ok);
+  EXPECT_EQ(year, 1850);
+  EXPECT_EQ(row[0], 0.1f);
+  EXPECT_EQ(row[1], 150.0f);
+  EXPECT_EQ(row[2], -999.0f);
+  // An exponent sign with no digits after it is no number: the record is lost.
+  EXPECT_EQ(read_free(in, {year, std::span<float>(row)}), ReadStatus::bad);
+  ASSERT_EQ(read_free(in, {year, std::span<float>(row)}), ReadStatus::ok);
+  EXPECT_EQ(year, 1852);
+  EXPECT_EQ(row[0], 4.0f);
+}
+
 TEST(FreeRead, WholeNumbers) {
   struct Case {
     const char* text;
     bool reads;
     int value;
   } cases[] = {{"5", true, 5},   {"+5", true, 5},   {"-12", true, -12}, {"5.0", false, 0},
-               {"x", false, 0},  {"+-5", false, 0}, {"5e2", false, 0},  {"99999999999", false, 0}};
+               {"x", false, 0},  {"+-5", false, 0}, {"5e2", false, 0},  {"99999999999", false, 0},
+               {"15+1", false, 0}, {"-", false, 0}, {"+", false, 0}};
   for (const auto& c : cases) {
     int v = 0;
     EXPECT_EQ(parse_integer(c.text, v), c.reads) << c.text;
@@ -87,8 +105,18 @@ TEST(FreeRead, Reals) {
                {"1.5d2", true, 150.0f}, {"1.5D-1", true, 0.15f},    {"2E1", true, 20.0f},
                {".5", true, 0.5f},      {"5.", true, 5.0f},          {"Inf", true, inf},
                {"-infinity", true, -inf}, {"1e-50", true, 0.0f},    {"1e50", true, inf},
+               // A sign after the digits starts an exponent without a letter.
+               {"1.0-1", true, 0.1f},   {"15+1", true, 150.0f},     {"-9.99+2", true, -999.0f},
+               {"+1.5-2", true, 0.015f}, {"5.-1", true, 0.5f},     {"1-50", true, 0.0f},
+               {"1+50", true, inf},
                {"1.2.3", false, 0},     {"1.5e", false, 0},          {"abc", false, 0},
-               {"0x10", false, 0},      {"--1", false, 0}};
+               {"0x10", false, 0},      {"--1", false, 0},           {"-", false, 0},
+               {"+", false, 0},         {".", false, 0},             {"-.", false, 0},
+               {"+.", false, 0},        {".-1", false, 0},           {"-.e1", false, 0},
+               // An exponent needs a digit, after a letter or a sign alike.
+               {"1.0-", false, 0},      {"15+", false, 0},           {"1.5d", false, 0},
+               {"1.5e-", false, 0},     {"1-2-3", false, 0},         {"1e2-3", false, 0},
+               {"1-e2", false, 0},      {"inf-1", false, 0}};
   for (const auto& c : cases) {
     float v = 0;
     EXPECT_EQ(parse_single(c.text, v), c.reads) << c.text;
@@ -147,29 +175,48 @@ TEST(FreeRead, RealsBeyondTheRangeOfTheirTypeAreInfinityOrZero) {
 }
 
 TEST(FreeRead, NumbersOfAnyLength) {
-  // 300 characters: the same value with an E or a D exponent.
+  // 300 characters: the same value with an E, a D or a sign for exponent.
   const std::string digits = "0." + std::string(297, '0') + "1";
-  float e = 0, d = 0;
+  float e = 0, d = 0, s = 0;
   ASSERT_TRUE(parse_single(digits + "e299", e));
   ASSERT_TRUE(parse_single(digits + "D299", d));
+  ASSERT_TRUE(parse_single(digits + "+299", s));
   EXPECT_EQ(e, 10.0f);
   EXPECT_EQ(d, 10.0f);
-  double de = 0, dd = 0;
+  EXPECT_EQ(s, 10.0f);
+  double de = 0, dd = 0, ds = 0;
   ASSERT_TRUE(parse_real("-" + digits + "d300", dd));
   ASSERT_TRUE(parse_real("-" + digits + "E300", de));
+  ASSERT_TRUE(parse_real("-" + digits + "+300", ds));
   EXPECT_EQ(dd, -100.0);
   EXPECT_EQ(de, -100.0);
+  EXPECT_EQ(ds, -100.0);
   EXPECT_FALSE(parse_real(digits + "d3x", dd));
+  EXPECT_FALSE(parse_real(digits + "+", dd));
 }
 
 TEST(FreeRead, SinglesAreRoundedOnceStraightFromTheDecimal) {
   // Through double this rounds to the tie 1 + 2^-24 and then to 1.0f.
-  float v = 0;
-  ASSERT_TRUE(parse_single("1.00000005960464477539062500001", v));
-  EXPECT_EQ(v, std::nextafter(1.0f, 2.0f));
-  double d = 0;
-  ASSERT_TRUE(parse_real("0.1", d));
-  EXPECT_EQ(d, 0.1);
+  for (const char* text : {"1.00000005960464477539062500001", "1.00000005960464477539062500001+0",
+                           "100000005960464477539062500001-29"}) {
+    float v = 0;
+    ASSERT_TRUE(parse_single(text, v)) << text;
+    EXPECT_EQ(v, std::nextafter(1.0f, 2.0f)) << text;
+  }
+  // Doubles take the same forms, rounded once to the nearest double.
+  const struct {
+    const char* text;
+    double value;
+  } reals[] = {{"0.1", 0.1}, {"1.0-1", 0.1}, {"1d-1", 0.1}, {"15+1", 150.0}, {"-9.99+2", -999.0},
+               {"2-324", 0.0}, {"1+400", std::numeric_limits<double>::infinity()}};
+  for (const auto& c : reals) {
+    double d = 0;
+    ASSERT_TRUE(parse_real(c.text, d)) << c.text;
+    EXPECT_EQ(d, c.value) << c.text;
+  }
+  double d = 7.0;
+  for (const char* text : {"1.0-", "-", "+.", "1.0-1-1"}) EXPECT_FALSE(parse_real(text, d)) << text;
+  EXPECT_EQ(d, 7.0);
 }
 
 TEST(FreeRead, TextValues) {
