@@ -27,25 +27,24 @@ install_missing_packages() {
   echo "Installed: ${missing[*]}"
 }
 
-# Configures the build folder $1 (further arguments go to cmake) when it has
-# no Ninja build system yet; after that `cmake --build` re-runs CMake itself
-# when a CMake file changed. A folder configured with another generator (a
-# build/ of the Makefile days) cannot switch in place: CMake's own state is
-# cleared so that it configures afresh. Only that: whatever else is in the
-# folder, results of runs made there in those days included, stays.
+# Configures the build folder $1 for the compiler $2 when it has no Ninja
+# build system yet; after that the build re-runs CMake itself when a CMake
+# file changed. A folder configured with another generator (a build/ of the
+# Makefile days) cannot switch in place: CMake's own state is cleared so
+# that it configures afresh. Only that: whatever else is in the folder,
+# results of runs made there in those days included, stays.
 configure_build() {
-  local dir=$1; shift
-  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
-    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  if [ -f "$1/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$1/CMakeCache.txt"; then
+    rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
   fi
-  [ -f "$dir/build.ninja" ] && return 0
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  [ -f "$1/build.ninja" ] && return 0
+  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$2" >/dev/null
 }
 
 # Builds every target (programs, tests, benchmarks) in the folder $1, with
 # the compiler $2.
 build_all() {
-  configure_build "$1" -DCMAKE_CXX_COMPILER="$2" && cmake --build "$1" -j "$(nproc)"
+  configure_build "$1" "$2" && cmake --build "$1" -j "$(nproc)"
 }
 
 # The build for ./run PROGRAM, in build/ with GCC: the program alone and what
@@ -60,7 +59,7 @@ build_for_run() {
   if [ ! -f "$dir/build.ninja" ]; then
     echo "Building the programs (first run, about a minute)..." >&2
     {
-      configure_build "$dir" -DCMAKE_CXX_COMPILER=g++
+      configure_build "$dir" g++
       cmake --build "$dir" --target "$program"
     } >&2
     return
