@@ -1,12 +1,23 @@
 # Shared by ./run and ./test: install the Debian packages that are missing,
-# then configure and build (Release) in build/.
+# then configure and build (Release, Ninja) in a build folder.
+
+# One dpkg-query for the whole list: a query per package costs a few
+# milliseconds each, on every ./run.
 install_missing_packages() {
-  local missing=() p
+  local wanted=() missing=() p name status
+  local -A installed=()
   while IFS= read -r p; do
     p=${p%%#*}; p=${p//[[:space:]]/}
-    [ -z "$p" ] && continue
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [ -n "$p" ] && wanted+=("$p")
   done < "$ROOT/deps/debian-packages"
+  # A package dpkg has never heard of is left out of the answer (and
+  # complained about on standard error), so it counts as missing.
+  while read -r name status; do
+    [ "$status" = "install ok installed" ] && installed[$name]=1
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null)
+  for p in "${wanted[@]}"; do
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
+  done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing Debian packages: ${missing[*]}"
   local sudo=()
@@ -16,28 +27,50 @@ install_missing_packages() {
   echo "Installed: ${missing[*]}"
 }
 
-build_all() {
-  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$ROOT/build" -j "$(nproc)"
+# Configures the build folder $1 for the compiler $2 when it has no Ninja
+# build system yet; after that the build re-runs CMake itself when a CMake
+# file changed. A folder configured with another generator (a build/ of the
+# Makefile days) cannot switch in place: CMake's own state is cleared so
+# that it configures afresh. Only that: whatever else is in the folder,
+# results of runs made there in those days included, stays.
+configure_build() {
+  if [ -f "$1/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$1/CMakeCache.txt"; then
+    rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
+  fi
+  [ -f "$1/build.ninja" ] && return 0
+  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$2" >/dev/null
 }
 
-# The build for ./run, whose standard output belongs to the program: the
-# build's progress goes to standard error, and only when there is something
-# to build. A first build (no build/ yet) says so before it starts, since it
-# takes about a minute; a later one shows its progress from the first file
-# it compiles or links on. Nothing to build, nothing shown. Errors of the
-# build tools go to standard error as they come.
+# Builds every target (programs, tests, benchmarks) in the folder $1, with
+# the compiler $2.
+build_all() {
+  configure_build "$1" "$2" && cmake --build "$1" -j "$(nproc)"
+}
+
+# The build for ./run PROGRAM, in build/ with GCC: the program alone and what
+# it links. Its standard output belongs to the program, so the build's
+# progress goes to standard error, and only when there is something to
+# build. A first build (no build system yet) says so before it starts, since
+# it takes about a minute; a later one shows its progress from the first
+# file it compiles or links on, or from the first failure. Nothing to build,
+# nothing shown. Errors of the build tools go to standard error as they come.
 build_for_run() {
-  local line shown=
-  if [ ! -f "$ROOT/build/CMakeCache.txt" ]; then
+  local program=$1 dir="$ROOT/build" line shown=
+  if [ ! -f "$dir/build.ninja" ]; then
     echo "Building the programs (first run, about a minute)..." >&2
-    build_all >&2
+    {
+      configure_build "$dir" g++
+      cmake --build "$dir" --target "$program"
+    } >&2
     return
   fi
-  build_all | while IFS= read -r line; do
+  # Ninja itself, not through `cmake --build`: the same build, re-running
+  # CMake when a CMake file changed, without a CMake start-up (0.1 s or more
+  # on a busy machine) before every question.
+  ninja -C "$dir" "$program" | while IFS= read -r line; do
     if [ -z "$shown" ]; then
       case "$line" in
-        *"Building "*|*"Linking "*) echo "Building the programs..." >&2; shown=1 ;;
+        *"Building "*|*"Linking "*|"FAILED: "*|"ninja: error"*) echo "Building the programs..." >&2; shown=1 ;;
         *) continue ;;
       esac
     fi
