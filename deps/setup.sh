@@ -2,8 +2,15 @@
 # then configure and build (Release, Ninja) in a build folder.
 
 # One dpkg-query for the whole list: a query per package costs a few
-# milliseconds each, on every ./run.
+# milliseconds each, on every ./run. Even the one query costs a tenth of a
+# second, so a check that found everything leaves a stamp in build/, and the
+# next one is skipped while neither the list nor dpkg's database has changed
+# since.
 install_missing_packages() {
+  local stamp="$ROOT/build/.packages-checked"
+  if [ "$stamp" -nt "$ROOT/deps/debian-packages" ] && [ "$stamp" -nt /var/lib/dpkg/status ]; then
+    return 0
+  fi
   local wanted=() missing=() p name status
   local -A installed=()
   while IFS= read -r p; do
@@ -18,7 +25,10 @@ install_missing_packages() {
   for p in "${wanted[@]}"; do
     [ -n "${installed[$p]:-}" ] || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ ${#missing[@]} -eq 0 ]; then
+    mkdir -p "$ROOT/build" && touch "$stamp"
+    return 0
+  fi
   echo "Installing missing Debian packages: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
