@@ -11,7 +11,7 @@
 #include "platform/line_reader.h"
 #include "platform/signals.h"
 #include "platform/text_out.h"
-#include "tests/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace region {
 namespace {
