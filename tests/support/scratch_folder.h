@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,15 +21,16 @@ inline std::string read_whole(const std::filesystem::path& path) {
   return text.str();
 }
 
-// An empty folder named after the running test, removed with everything in
-// it when the object goes. CTest runs the tests of one program side by side,
-// so each test needs a folder no other test writes to.
+// An empty folder named after the running test and the test process,
+// removed with everything in it when the object goes. CTest runs the tests
+// of one program side by side, and the GCC and clang builds may be tested at
+// the same time, so each test needs a folder no other test writes to.
 class ScratchFolder {
  public:
   ScratchFolder() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::path(testing::TempDir()) /
-            (std::string(test->test_suite_name()) + "." + test->name());
+            (std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
