@@ -11,6 +11,17 @@
 namespace region {
 namespace {
 
+// The statistics table header, column by column.
+TEST(RegionTexts, StatisticsHeaderCarriesThePeriodThreeTimes) {
+  const char* sundrel = " year   ncnt    mean   sigma   sderr    yrmn    yrsg    yrse";
+  EXPECT_EQ(statistics_header(sundrel, 10),
+            " year   ncnt    mean   sigma   sderr  10yrmn  10yrsg  10yrse");
+  EXPECT_EQ(statistics_header(sundrel, 5),
+            " year   ncnt    mean   sigma   sderr   5yrmn   5yrsg   5yrse");
+  EXPECT_EQ(statistics_header(sundrel, 1000),
+            " year   ncnt    mean   sigma   sderr ***yrmn ***yrsg ***yrse");
+}
+
 void first_value(std::span<float> present, float& first, float& second, float& third) {
   first = present[0];
   second = 0.0f;
