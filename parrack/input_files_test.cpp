@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/run.h"
-#include "tests/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace parrack {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <vector>
+
+#include "tests/support/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -26,7 +27,8 @@ TEST(LineReader, EndsCarriageReturnsAndTabs) {
 }
 
 TEST(LineReader, FilesWithLongLines) {
-  const std::string name = ::testing::TempDir() + "line_reader_test.txt";
+  const test_support::ScratchFolder folder;
+  const std::string name = folder / "line_reader_test.txt";
   std::string long_line(3'000'000, '7');
   {
     std::ofstream f(name, std::ios::binary);
@@ -39,7 +41,6 @@ TEST(LineReader, FilesWithLongLines) {
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[1], long_line);
   EXPECT_EQ(v[2], "end");
-  std::remove(name.c_str());
 }
 
 TEST(LineReader, OpenFailuresGiveTheSystemsText) {

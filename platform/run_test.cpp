@@ -11,7 +11,7 @@
 #include "platform/line_reader.h"
 #include "platform/signals.h"
 #include "platform/text_out.h"
-#include "tests/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,8 @@ TEST(Run, StopsAndReportsEndTheRunWithTheirStatus) {
 }
 
 TEST(Run, FilesAreCompleteOnEveryWayOut) {
-  const std::string name = ::testing::TempDir() + "run_test_out.txt";
+  const test_support::ScratchFolder folder;
+  const std::string name = folder / "run_test_out.txt";
   testing::internal::CaptureStderr();
   EXPECT_EQ(run_program("x",
                         [&] {
@@ -68,8 +69,8 @@ TEST(Run, APromptLeftOpenStaysOpenAsTheRunEnds) {
 }
 
 TEST(RunDeathTest, FilesReachTheDiskWhenALibraryEndsTheRun) {
-  const std::string name = ::testing::TempDir() + "run_test_exit.txt";
-  std::remove(name.c_str());
+  const test_support::ScratchFolder folder;
+  const std::string name = folder / "run_test_exit.txt";
   EXPECT_EXIT(run_program("x",
                           [&] {
                             TextOut f;  // never closed: the library exits past it
@@ -111,7 +112,8 @@ TEST(Run, APauseGoesOnAfterALineAndEndsTheRunAtTheEndOfInput) {
 }
 
 TEST(RunDeathTest, ClosedStandardDescriptorsAreNeverTakenByAFile) {
-  const std::string name = ::testing::TempDir() + "run_test_fd.txt";
+  const test_support::ScratchFolder folder;
+  const std::string name = folder / "run_test_fd.txt";
   // Each closed descriptor gets the null device; a file opened afterwards
   // gets a descriptor above 2.
   EXPECT_EXIT(
@@ -129,7 +131,8 @@ TEST(RunDeathTest, ClosedStandardDescriptorsAreNeverTakenByAFile) {
 TEST(RunDeathTest, AFileOnAStandardDescriptorIsStillClosedAndEmptied) {
   // Without the check at start a file may take descriptor 2: it is the
   // file's all the same, so its first record empties it, and it is closed.
-  const std::string name = ::testing::TempDir() + "run_test_fd2.txt";
+  const test_support::ScratchFolder folder;
+  const std::string name = folder / "run_test_fd2.txt";
   FILE* old = std::fopen(name.c_str(), "w");
   std::fputs("an earlier run's\nlonger\ncontents\n", old);
   std::fclose(old);
@@ -149,7 +152,8 @@ TEST(RunDeathTest, AFileOnAStandardDescriptorIsStillClosedAndEmptied) {
 TEST(RunDeathTest, ASignalEndsTheRunWithTheFilesAsWrittenSoFar) {
   // Raised outside and inside a write statement's section: either way the
   // run ends by the signal itself, and every record written is in the file.
-  const std::string name = ::testing::TempDir() + "run_test_signal.txt";
+  const test_support::ScratchFolder folder;
+  const std::string name = folder / "run_test_signal.txt";
   for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
     for (const bool held : {false, true}) {
       std::remove(name.c_str());

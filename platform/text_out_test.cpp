@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace platform {
 namespace {

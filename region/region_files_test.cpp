@@ -6,10 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace region {
 namespace {
+
+// The statistics table header, column by column.
+TEST(RegionTexts, StatisticsHeaderCarriesThePeriodThreeTimes) {
+  const char* sundrel = " year   ncnt    mean   sigma   sderr    yrmn    yrsg    yrse";
+  EXPECT_EQ(statistics_header(sundrel, 10),
+            " year   ncnt    mean   sigma   sderr  10yrmn  10yrsg  10yrse");
+  EXPECT_EQ(statistics_header(sundrel, 5),
+            " year   ncnt    mean   sigma   sderr   5yrmn   5yrsg   5yrse");
+  EXPECT_EQ(statistics_header(sundrel, 1000),
+            " year   ncnt    mean   sigma   sderr ***yrmn ***yrsg ***yrse");
+}
 
 void first_value(std::span<float> present, float& first, float& second, float& third) {
   first = present[0];

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/line_reader.h"
-#include "series/test_noise.h"
-#include "tests/test_support.h"
+#include "tests/support/noise.h"
+#include "tests/support/output_capture.h"
 
 namespace series {
 namespace {

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "series/test_noise.h"
-#include "tests/test_support.h"
+#include "tests/support/noise.h"
+#include "tests/support/output_capture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace series {
 namespace {

@@ -5,14 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "platform/run.h"
-#include "tests/test_support.h"
+#include "tests/support/output_capture.h"
 
 namespace {
 
@@ -224,28 +222,12 @@ TEST(Spline, LimitIsTheProgramsOwn) {
   }
 }
 
-// Runs `body` as a program would run, with standard output and standard
-// error caught; gives the exit status and both texts. The run enters the
-// program's folder, so the test's own working folder is put back after it.
-struct RunResult {
-  int status;
-  std::string out, err;
-};
-RunResult run_as_program(const std::function<void()>& body) {
-  const std::filesystem::path cwd = std::filesystem::current_path();
-  int status = -1;
-  const test_support::Output output =
-      test_support::capture_output([&] { status = platform::run_program("spline_test", body); });
-  std::filesystem::current_path(cwd);
-  return {status, output.out, output.err};
-}
-
 template <int mxy>
 void expect_too_long_stop() {
   const std::vector<float> y = noise(mxy + 1, 18);
   std::vector<float> s(y.size());
   bool returned = false;
-  const RunResult r = run_as_program([&] {
+  const test_support::RunResult r = test_support::run_as_program([&] {
     float p = 0.0f;
     spline<mxy>(mxy + 1, y, s, p, 10);
     returned = true;
@@ -297,7 +279,7 @@ TEST(Spline, RefusesStorageShorterThanTheCount) {
     EXPECT_EQ(s, std::vector<float>(10, 7.0f));
   }
 
-  const RunResult r = run_as_program([&] {
+  const test_support::RunResult r = test_support::run_as_program([&] {
     series::spline_with_storage(10, y, s, p, 5, kLimit, std::span(band).first(7), rhs);
   });
   EXPECT_EQ(r.status, 255);

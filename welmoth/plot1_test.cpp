@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "series/plot_device.h"
-#include "series/plplot_recorder.h"
+#include "tests/support/plplot_recorder.h"
 
 namespace welmoth {
 namespace {
@@ -18,35 +18,35 @@ using Calls = std::vector<std::string>;
 TEST(Plot1, DrawsThreeLinesOnOnePageOfTheScreenDevice) {
   setenv("SCREEN_PLOT_DEVICE", "null", 1);
   series::check_screen_plot_device();
-  series::record_plplot_calls();
+  test_support::record_plplot_calls();
   const std::vector<float> series{-1.5f, 2.5f, 0.25f}, smooth{-1, 1, 2}, mean_line{0, 0, 9};
   plot1(2500, series, smooth, mean_line, 3, 1901, "Nino 3.4            ", 'y');
-  EXPECT_EQ(series::recorded_plplot_calls(), (Calls{
-                                                 R"(plsdev("null"))",
-                                                 "plsdidev(-42, 1.3333333333333333, -42, -42)",
-                                                 "plscol0(0, 255, 255, 255)",
-                                                 "plscol0(15, 0, 0, 0)",
-                                                 "plscolbg(255, 255, 255)",
-                                                 "plinit()",
-                                                 "plcol0(15)",
-                                                 "plssub(1, 1)",
-                                                 "plenv(1901, 1903, -2.5, 2.5, 0, 2)",
-                                                 R"(pllab("Years", "Standard Normal Deviates", "Nino 3.4"))",
-                                                 "pllsty(1)",
-                                                 "plwidth(1)",
-                                                 "plcol0(1)",
-                                                 "plline(3, [1901 1902 1903], [-1.5 2.5 0.25])",
-                                                 "plwidth(2)",
-                                                 "plcol0(9)",
-                                                 "plline(3, [1901 1902 1903], [-1 1 2])",
-                                                 "plwidth(2)",
-                                                 "plcol0(15)",
-                                                 "plline(3, [1901 1902 1903], [0 0 9])",
-                                                 "plend()",
-                                             }));
-  series::record_plplot_calls();
+  EXPECT_EQ(test_support::recorded_plplot_calls(), (Calls{
+                                                       R"(plsdev("null"))",
+                                                       "plsdidev(-42, 1.3333333333333333, -42, -42)",
+                                                       "plscol0(0, 255, 255, 255)",
+                                                       "plscol0(15, 0, 0, 0)",
+                                                       "plscolbg(255, 255, 255)",
+                                                       "plinit()",
+                                                       "plcol0(15)",
+                                                       "plssub(1, 1)",
+                                                       "plenv(1901, 1903, -2.5, 2.5, 0, 2)",
+                                                       R"(pllab("Years", "Standard Normal Deviates", "Nino 3.4"))",
+                                                       "pllsty(1)",
+                                                       "plwidth(1)",
+                                                       "plcol0(1)",
+                                                       "plline(3, [1901 1902 1903], [-1.5 2.5 0.25])",
+                                                       "plwidth(2)",
+                                                       "plcol0(9)",
+                                                       "plline(3, [1901 1902 1903], [-1 1 2])",
+                                                       "plwidth(2)",
+                                                       "plcol0(15)",
+                                                       "plline(3, [1901 1902 1903], [0 0 9])",
+                                                       "plend()",
+                                                   }));
+  test_support::record_plplot_calls();
   plot1(2500, series, smooth, mean_line, 2, 1901, "", 'n');
-  const Calls& calls = series::recorded_plplot_calls();
+  const Calls& calls = test_support::recorded_plplot_calls();
   EXPECT_EQ(calls[8], "plenv(1901, 1902, -1.5, 2.5, 0, 2)");
   EXPECT_EQ(calls[9], R"(pllab("Years", "Original Data Units", ""))");
   unsetenv("SCREEN_PLOT_DEVICE");
@@ -55,10 +55,10 @@ TEST(Plot1, DrawsThreeLinesOnOnePageOfTheScreenDevice) {
 TEST(Plot1, YearsNearTheEndOfTheWholeNumbersDoNotOverflow) {
   setenv("SCREEN_PLOT_DEVICE", "null", 1);
   series::check_screen_plot_device();
-  series::record_plplot_calls();
+  test_support::record_plplot_calls();
   const std::vector<float> values{1, 2, 3};
   plot1(2500, values, values, values, 3, std::numeric_limits<int>::max(), "Far", 'n');
-  const Calls& calls = series::recorded_plplot_calls();
+  const Calls& calls = test_support::recorded_plplot_calls();
   // 2147483647 and the two years after it are 2^31 in single precision.
   EXPECT_EQ(calls[8], "plenv(2147483648, 2147483648, 1, 3, 0, 2)");
   EXPECT_EQ(calls[13], "plline(3, [2147483648 2147483648 2147483648], [1 2 3])");

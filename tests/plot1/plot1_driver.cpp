@@ -17,7 +17,7 @@
 #include "series/plot1.h"
 #include "series/plot_device.h"
 #include "series/plplot_fonts.h"
-#include "series/plplot_recorder.h"
+#include "tests/support/plplot_recorder.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void run() {
   } else {
     platform::say("(1x,'font folder NOT set')");
   }
-  if (std::getenv("PLOT1_RECORD") != nullptr) series::record_plplot_calls("calls.log");
+  if (std::getenv("PLOT1_RECORD") != nullptr) test_support::record_plplot_calls("calls.log");
   std::ifstream in("plots.txt");
   std::string header;
   while (std::getline(in, header)) {

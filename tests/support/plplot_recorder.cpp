@@ -1,4 +1,4 @@
-#include "series/plplot_recorder.h"
+#include "tests/support/plplot_recorder.h"
 
 #include <charconv>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "series/plplot_calls.h"
 
-namespace series {
+namespace test_support {
 
 namespace {
 
@@ -59,7 +59,7 @@ void record_plplot_calls(const std::string& file_name) {
   if (r.file != nullptr) std::fclose(r.file);
   r.file = nullptr;
   r.file_name = file_name;
-  PlplotCalls& pl = plplot_calls();
+  series::PlplotCalls& pl = series::plplot_calls();
   pl.plsdev = [](const char* d) { put("plsdev(" + quoted(d) + ")"); };
   pl.plsfnam = [](const char* f) { put("plsfnam(" + quoted(f) + ")"); };
   pl.plsdidev = [](double mar, double aspect, double jx, double jy) {
@@ -94,4 +94,4 @@ void record_plplot_calls(const std::string& file_name) {
 
 const std::vector<std::string>& recorded_plplot_calls() { return recording().calls; }
 
-}  // namespace series
+}  // namespace test_support

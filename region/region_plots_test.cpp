@@ -1,23 +1,13 @@
-// The fixed texts of a region: the statistics table header and the plot
-// texts, column by column.
+#include "region/region_plots.h"
+
 #include <gtest/gtest.h>
 
-#include "region/region_files.h"
-#include "region/region_plots.h"
+#include <string>
 
 namespace region {
 namespace {
 
-TEST(RegionTexts, StatisticsHeaderCarriesThePeriodThreeTimes) {
-  const char* sundrel = " year   ncnt    mean   sigma   sderr    yrmn    yrsg    yrse";
-  EXPECT_EQ(statistics_header(sundrel, 10),
-            " year   ncnt    mean   sigma   sderr  10yrmn  10yrsg  10yrse");
-  EXPECT_EQ(statistics_header(sundrel, 5),
-            " year   ncnt    mean   sigma   sderr   5yrmn   5yrsg   5yrse");
-  EXPECT_EQ(statistics_header(sundrel, 1000),
-            " year   ncnt    mean   sigma   sderr ***yrmn ***yrsg ***yrse");
-}
-
+// The texts of a region's first plot, column by column.
 TEST(RegionTexts, PlotTextsByNormaliseAnswer) {
   const PlotTexts n = first_plot_texts("Spain_AVG.txt", 'n', 10);
   EXPECT_EQ(n.title, "Extracted SST Region:    Spain_AVG.txt" + std::string(22, ' '));

@@ -4,13 +4,13 @@
 // call. Nothing is drawn.
 #include <cstdlib>
 
-#include "series/plplot_recorder.h"
+#include "tests/support/plplot_recorder.h"
 
 namespace {
 
 [[maybe_unused]] const bool recording = [] {
   const char* name = std::getenv("PLOT_CALLS");
-  series::record_plplot_calls(name != nullptr && *name != '\0' ? name : "plot_calls.log");
+  test_support::record_plplot_calls(name != nullptr && *name != '\0' ? name : "plot_calls.log");
   return true;
 }();
 
