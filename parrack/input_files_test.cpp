@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 #include "tests/test_support.h"
 
 namespace parrack {

@@ -1,6 +1,6 @@
 #include "platform/console.h"
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 
 namespace platform {
 

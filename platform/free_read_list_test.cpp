@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/error_report.h"
 #include "platform/free_read.h"
-#include "platform/run.h"
 
 namespace platform {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/error_report.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
 #include "platform/text_out.h"
