@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/error_report.h"
 #include "platform/fixed_read.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 
 namespace parrack {

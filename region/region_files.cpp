@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/console.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "series/stats.h"
 
 namespace region {

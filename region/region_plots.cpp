@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 #include "series/plot1.h"
 #include "series/spline.h"

@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/error_report.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 #include "series/plot_page.h"
 #include "series/plplot_calls.h"
