@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/fields.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "series/stats.h"
