@@ -1,7 +1,7 @@
 // The two ways code anywhere ends a run early: the error report and a stop.
-// Both are thrown and caught in the program's main (run_program, run.h),
-// which closes every file before it writes them, so nothing here knows of
-// files or the terminal.
+// Both are thrown; run_program (run.h) catches them in the program's main,
+// closes every file and only then writes them out, so that these types need
+// know nothing of files or the terminal.
 #pragma once
 
 #include <stdexcept>
