@@ -3,8 +3,9 @@
 #include <sys/stat.h>
 
 #include "platform/console.h"
+#include "platform/error_report.h"
 #include "platform/fixed_read.h"
-#include "platform/run.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 
 namespace parrack {

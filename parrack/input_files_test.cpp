@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 #include "tests/support/scratch_folder.h"
 
 namespace parrack {

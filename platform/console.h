@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "platform/free_read.h"
 
@@ -24,13 +23,5 @@ char read_answer();
 // A free-form answer: one list from standard input.
 ReadStatus read_answer_values(std::initializer_list<Target> targets);  // end of input: error report
 void read_answer_values_or_fail(std::initializer_list<Target> targets);
-
-// Text variables of fixed length, as the dialogues keep them.
-std::string fixed_text(std::string_view s, std::size_t width);
-// A file name as typed: at most 80 characters, without leading and trailing
-// blanks.
-std::string file_name(std::string_view typed);
-std::string_view trim(std::string_view s);
-std::string_view trim_right(std::string_view s);
 
 }  // namespace platform

@@ -97,8 +97,4 @@ class Format {
 // parsed once for the whole run.
 const Format& format(FormatText text);
 
-// A whole number right-aligned in exactly w characters at `dst`; asterisks
-// when it does not fit.
-void put_integer(char* dst, int w, std::int64_t v);
-
 }  // namespace platform

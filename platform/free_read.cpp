@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/decimal.h"
-#include "platform/run.h"
+#include "platform/error_report.h"
 
 namespace platform {
 

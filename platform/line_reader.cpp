@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 
 namespace platform {
 

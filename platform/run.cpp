@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/error_report.h"
 #include "platform/line_reader.h"
 #include "platform/signals.h"
 #include "platform/text_out.h"
@@ -22,10 +23,6 @@ void pause(std::string_view message) {
   out.write("(a)", {line});
   // The end of input here ends the run, as at any question.
   if (!LineReader::standard_input().next_line()) throw ErrorReport("End of file", "READ", "*");
-}
-
-std::string report_text(const ErrorReport& e) {
-  return "? Run-time error\n? " + e.reason + "\n? " + e.statement + " statement, unit " + e.unit + "\n";
 }
 
 void make_standard_descriptors_valid() {

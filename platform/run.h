@@ -1,44 +1,19 @@
 // How a run ends: a stop (status 0), the error report (status 255), or a
 // signal (its own status, 128 + its number, to the shell); and the pause.
-// Code anywhere throws; the program's main catches in run_program, which
-// closes every file first. A signal closes every file in its handler.
+// Code anywhere throws (error_report.h); the program's main catches in
+// run_program, which closes every file first. A signal closes every file in
+// its handler.
 #pragma once
 
 #include <functional>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace platform {
-
-// An input or file error, or the end of input, that the program does not
-// handle. Reported on standard error, every line beginning "? ":
-//   ? Run-time error
-//   ? <reason>
-//   ? <statement> statement, unit <unit>
-struct ErrorReport : std::runtime_error {
-  ErrorReport(std::string reason, std::string statement, std::string unit)
-      : std::runtime_error(reason), reason(std::move(reason)),
-        statement(std::move(statement)), unit(std::move(unit)) {}
-  std::string reason;     // e.g. "End of file", or strerror text
-  std::string statement;  // "READ", "WRITE", "OPEN", "CLOSE"
-  std::string unit;       // "10", or "*" for the terminal
-};
-
-// A stop: its message (if any) and a line end go to standard error; status 0.
-struct Stop {
-  std::string message;
-};
-
-[[noreturn]] inline void stop(std::string_view message = {}) { throw Stop{std::string(message)}; }
 
 // A pause: the message as one line beginning with a blank on standard output,
 // then one input line is read; the end of input there is the error report
 // (End of file, READ statement, unit *), as at any question.
 void pause(std::string_view message);
-
-// The text of the error report, as written on standard error.
-std::string report_text(const ErrorReport& e);
 
 // Makes descriptors 0, 1 and 2 valid (the null device on any that is
 // closed), so that no file opened later takes one of them.

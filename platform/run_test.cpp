@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/error_report.h"
 #include "platform/line_reader.h"
 #include "platform/signals.h"
 #include "platform/text_out.h"

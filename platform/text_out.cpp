@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 #include "platform/signals.h"
 
 namespace platform {

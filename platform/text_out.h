@@ -1,18 +1,22 @@
-// Sequential text files on numbered units, as the programs use them: a unit
-// opened for writing (status "UNKNOWN": created where it does not exist) or
-// for reading (status "OLD": it must exist). Standard output is unit "*" and
-// is flushed at the end of every write, so a prompt is on the screen before
-// the program waits for its answer.
+// Sequential text files on numbered units, as the programs write them: a
+// unit is opened for writing only (status "UNKNOWN": created where it does
+// not exist); files are read through LineReader (line_reader.h). Standard
+// output is unit "*" and is flushed at the end of every write, so a prompt
+// is on the screen before the program waits for its answer.
 //
-// A file opened for writing is left exactly as it was until its first
-// record: that record empties it, and it then ends after the last record
-// written. So a run that ends before writing leaves an existing file in
-// place, and an output named like an input read whole is replaced only once
-// results come.
+// A file opened for writing is left exactly as it was until its first write
+// statement, which empties it (a regular file; a device or a pipe is written
+// as it is); it then ends after the last record written. So a run that ends
+// before writing leaves an existing file in place, and an output named like
+// an input read whole is replaced only once results come.
 //
 // Every open TextOut is on one list, so that a run that ends by any way at
 // all (a stop, the error report, a library that exits, an interrupt) leaves
-// each file holding exactly the records written to it.
+// each file holding exactly the records written to it. A signal that ends
+// the run writes out and closes every file from its handler (signals.h).
+// The list and the buffers change only while signals are held; only a
+// write(2) to a pipe or terminal, which may wait on its reader, is broken
+// into at once, and that file then gets nothing more.
 #pragma once
 
 #include <sys/types.h>

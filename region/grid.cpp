@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 
 namespace region {
 

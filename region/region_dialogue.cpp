@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/console.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 #include "series/stats.h"
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "platform/console.h"
+#include "platform/fields.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "series/stats.h"
 
 namespace region {

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "platform/console.h"
-#include "platform/format.h"
+#include "platform/fields.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 #include "series/plot1.h"
 #include "series/spline.h"

@@ -1,7 +1,7 @@
 #include "region/region_run.h"
 
 #include "platform/console.h"
-#include "platform/run.h"
+#include "platform/error_report.h"
 #include "platform/text_out.h"
 #include "region/region_plots.h"
 

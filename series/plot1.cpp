@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/run.h"
+#include "platform/error_report.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 #include "series/plot_page.h"
 #include "series/plplot_calls.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 
 namespace {
 

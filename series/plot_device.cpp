@@ -15,7 +15,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 
 namespace series {
 

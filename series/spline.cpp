@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 #include "platform/text_out.h"
 
 namespace series {

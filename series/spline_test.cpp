@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/run.h"
 #include "tests/support/output_capture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "sundrel/input_files.h"
 
 #include "platform/console.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 
 namespace sundrel {

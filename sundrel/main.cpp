@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 #include "region/region_run.h"
 #include "region/region_style.h"

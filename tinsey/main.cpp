@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error_report.h"
 #include "platform/free_read.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/error_report.h"
 #include "platform/line_reader.h"
 #include "platform/run.h"
+#include "platform/text.h"
 #include "platform/text_out.h"
 #include "series/plot_device.h"
 #include "welmoth/plot1.h"

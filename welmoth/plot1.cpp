@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/text.h"
 #include "series/plot_page.h"
 #include "series/plplot_calls.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/error_report.h"
 #include "platform/free_read.h"
-#include "platform/run.h"
 #include "platform/text_out.h"
 
 namespace welmoth {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/run.h"
+#include "platform/error_report.h"
 
 namespace welmoth {
 namespace {
