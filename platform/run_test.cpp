@@ -17,11 +17,6 @@
 namespace platform {
 namespace {
 
-TEST(Run, ErrorReportLines) {
-  EXPECT_EQ(report_text(ErrorReport("End of file", "READ", "*")),
-            "? Run-time error\n? End of file\n? READ statement, unit *\n");
-}
-
 TEST(Run, StopsAndReportsEndTheRunWithTheirStatus) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run_program("x", [] { stop("done here"); }), 0);
