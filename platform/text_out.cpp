@@ -216,11 +216,12 @@ void close_all_files() {
   }
 }
 
+// A file with records in its buffer has had its first write statement, and
+// so its truncation: nothing here empties a file.
 void write_out_all_files_now() {
   for (TextOut* f = first_open; f != nullptr; f = f->next_) {
     const std::size_t size = f->buffer_.size();
     if (f != file_in_write && size > 0) {
-      if (f->empty_at_first_record_) ::ftruncate(f->fd_, 0);
       if (f->regular_) write_all_now(f->fd_, f->buffer_.data(), size);
       else write_what_fits_now(f->fd_, f->buffer_.data(), size);
     }

@@ -93,8 +93,8 @@ inline void say(FormatText text, Args args = {}) {
 void close_all_files();
 
 // For a run ended by a signal: writes out what every open TextOut holds and
-// closes its descriptor, with nothing but ftruncate(2), poll(2), write(2) and
-// close(2), leaving the objects themselves as they are. It never waits on a
+// closes its descriptor, with nothing but poll(2), write(2) and close(2),
+// leaving the objects themselves as they are. It never waits on a
 // reader: a pipe or terminal gets only what it takes at once, the rest is
 // dropped, and the one whose write the signal broke into keeps nothing more
 // (how much of it went out is not known). Async-signal-safe provided no
