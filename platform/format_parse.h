@@ -9,7 +9,10 @@
 // part taken again for values left over (from its last top-level group, or
 // from its start) has none. Every pass through that part then takes a value
 // or ends the write, so every write ends. (A format with no data items at
-// all is refused values when it is written.)
+// all is refused values when it is written.) It also refuses a text that
+// asks for more than kMaxWork steps around one value (see work_of), such as
+// nested repeats of a group that writes nothing: such a write would end,
+// but not in the life of the run.
 #pragma once
 
 #include <climits>
@@ -43,6 +46,11 @@ struct ParsedFormat {
 
 // Groups nested deeper than this are refused.
 inline constexpr int kMaxDepth = 32;
+
+// The most work a format may ask for around one value: characters written
+// or skipped, and steps through its nodes. The widest format of the
+// programs asks for about a hundred.
+inline constexpr long long kMaxWork = 1LL << 24;
 
 // A text that is not a format, or one that could write without end: throws
 // std::invalid_argument naming the text and `why`. Not constexpr on purpose:
@@ -153,10 +161,58 @@ class FormatParser {
     if (out.has_items && !items_taken_again) {
       format_text_refused(text_, "no item in the part taken again for values left over");
     }
+    if (work_of(nodes) > kMaxWork) format_text_refused(text_, "too much work around one value");
     return out;
   }
 
   static constexpr bool is_item(Node::Kind k) { return k == Node::a || k == Node::i || k == Node::f; }
+
+  // One pass through the format, counting a node's characters (a field's
+  // width, a literal's length, the blanks of nX, the column of tN) or one
+  // step, whichever is more, and a group without data items as often as
+  // it repeats. A group with an item is counted once: each of its passes
+  // takes a value or ends the write, and so does each repeat of an item.
+  // Between two values a write then does at most a few times this much.
+  // Saturates just above kMaxWork.
+  static constexpr long long work_of(const std::vector<Node>& nodes) {
+    struct Group {
+      long long repeat = 1, work = 0;
+      bool has_items = false;
+    };
+    Group stack[kMaxDepth + 1];
+    int depth = 0;
+    const auto add = [](long long a, long long b) { return a + b > kMaxWork ? kMaxWork + 1 : a + b; };
+    for (const Node& n : nodes) {
+      Group& g = stack[depth];
+      switch (n.kind) {
+        case Node::open:
+          stack[++depth] = Group{n.repeat, 0, false};
+          continue;
+        case Node::close: {
+          const Group inner = stack[depth--];
+          Group& outer = stack[depth];
+          const long long pass = add(inner.work, 1);
+          const long long all = inner.has_items ? pass
+                                : pass > kMaxWork / inner.repeat ? kMaxWork + 1
+                                                                 : pass * inner.repeat;
+          outer.work = add(outer.work, all);
+          outer.has_items = outer.has_items || inner.has_items;
+          continue;
+        }
+        case Node::literal: g.work = add(g.work, n.text_size > 0 ? static_cast<long long>(n.text_size) : 1); break;
+        case Node::x: g.work = add(g.work, n.repeat); break;
+        case Node::t: g.work = add(g.work, n.d); break;
+        case Node::a:
+        case Node::i:
+        case Node::f:
+          g.work = add(g.work, n.w > 0 ? n.w : 1);
+          g.has_items = true;
+          break;
+        default: g.work = add(g.work, 1); break;
+      }
+    }
+    return stack[0].work;
+  }
 
  private:
   static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }

@@ -143,6 +143,9 @@ TEST(FormatParse, RefusesTextsThatCouldWriteWithoutEnd) {
       "(0a)", "(i5,0(i3))", "(0x,i5)",            // a zero repeat count
       "(i5,('x'))", "(i5,2(/))", "(i3,(i2),('-'))",  // values left over taken again with no item
       "(2147483648i5)", "(i2147483648)", "(f8.99999999999)", "(t4294967297)",  // beyond int
+      // nested repeats of what writes nothing, or far too much around a value
+      "(2147483647(2147483647()),i5)", "(2147483647(2147483647('')),i5)", "(99999(99999(99999(''))),i5)",
+      "(i5,9999(9999('ab')))", "(99999999x,i5)", "(i99999999)",
   };
   for (const char* text : bad) {
     EXPECT_THROW(Format{text}, std::invalid_argument) << text;
@@ -156,6 +159,8 @@ TEST(FormatParse, RefusesTextsThatCouldWriteWithoutEnd) {
   std::vector<int> v = {1, 2, 3};
   EXPECT_EQ(out("(i2,('-'),i2)", {std::span<const int>(v)}), " 1- 2\n- 3\n");
   EXPECT_EQ(out("(2147483647i2)", {1}), " 1\n");
+  EXPECT_EQ(out("(2147483647(i2))", {std::span<const int>(v)}), " 1 2 3\n");
+  EXPECT_EQ(out("(3(2('-')),i2)", {1}), "------ 1\n");
   EXPECT_THROW(out("(1x,('x'))", {1}), std::invalid_argument);
 }
 
