@@ -54,10 +54,17 @@ std::size_t shown_as_is(std::string_view s, std::size_t i) {
   if (b < 0x80) return b >= 0x20 && b < 0x7F && b != '"' && b != '\\' ? 1 : 0;
   const std::size_t length = b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
   if (length == 0 || i + length > s.size()) return 0;
-  for (std::size_t k = i + 1; k < i + length; ++k) {
+  // The second byte's range rules out overlong forms (after E0 and F0),
+  // the surrogates U+D800 to U+DFFF (after ED), code points past U+10FFFF
+  // (after F4) and the C1 controls (after C2).
+  const unsigned char second = byte(i + 1);
+  const unsigned char low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : b == 0xC2 ? 0xA0 : 0x80;
+  const unsigned char high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+  if (second < low || second > high) return 0;
+  for (std::size_t k = i + 2; k < i + length; ++k) {
     if ((byte(k) & 0xC0) != 0x80) return 0;
   }
-  return b == 0xC2 && byte(i + 1) < 0xA0 ? 0 : length;
+  return length;
 }
 
 std::string escaped(unsigned char b) {

@@ -119,6 +119,10 @@ TEST(ChooseScreenPlotDevice, ValuesAreShownQuotedOnOneLine) {
       {R"(say "hi" \ now)", R"("say \"hi\" \\ now")"},
       {"Z\xc3\xbcrich \xe2\x82\xac", "\"Z\xc3\xbcrich \xe2\x82\xac\""},  // UTF-8 kept
       {"\xc2\x9b" "1m \xff \xc3", R"("\xc2\x9b1m \xff \xc3")"},          // C1 control, stray bytes
+      {"\xc0\xaf \xe0\x80\xaf", R"("\xc0\xaf \xe0\x80\xaf")"},          // overlong forms
+      {"\xed\xa0\x80", R"("\xed\xa0\x80")"},                          // a surrogate
+      {"\xf4\x90\x80\x80 \xf0\x8f\xbf\xbf", R"("\xf4\x90\x80\x80 \xf0\x8f\xbf\xbf")"},  // past U+10FFFF, overlong
+      {"\xed\x9f\xbf\xf4\x8f\xbf\xbf", "\"\xed\x9f\xbf\xf4\x8f\xbf\xbf\""},  // the last before each: kept
       {a64, '"' + a64 + '"'},
       {a64 + "a", '"' + a64 + "\"..."},
       {a63 + "\n", '"' + a63 + "\"..."},  // an escape is never cut in two
