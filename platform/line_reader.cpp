@@ -1,12 +1,14 @@
 #include "platform/line_reader.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/descriptor.h"
 #include "platform/error_report.h"
 
 namespace platform {
@@ -77,6 +79,11 @@ bool LineReader::fill() {
   for (;;) {
     const ssize_t n = ::read(fd_, buf_.data() + old, kChunk);
     if (n < 0 && errno == EINTR) continue;
+    // Standard input left non-blocking: no answer yet is not the end.
+    if (n < 0 && only_not_ready(errno)) {
+      wait_until_ready(fd_, POLLIN);
+      continue;
+    }
     if (n <= 0) {
       buf_.resize(old);
       if (n < 0) {

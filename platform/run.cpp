@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/descriptor.h"
 #include "platform/error_report.h"
 #include "platform/line_reader.h"
 #include "platform/signals.h"
@@ -47,10 +47,7 @@ void enter_program_folder(const char* argv0) {
   // A failure to change the folder is ignored: names then resolve where we are.
 }
 
-void write_stderr(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fflush(stderr);
-}
+void write_stderr(const std::string& text) { write_all(2, text); }
 
 }  // namespace
 

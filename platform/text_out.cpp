@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/descriptor.h"
 #include "platform/error_report.h"
 #include "platform/signals.h"
 
@@ -155,13 +156,21 @@ void TextOut::write(const Format& f, Args args) {
 // reader pleases: for the length of this one call a signal ends the run at
 // once, from its handler. That is safe here: no write statement, open or
 // close is half done, and the handler drops this file's buffer, since how
-// much of it went out is not known.
+// much of it went out is not known. A full pipe left non-blocking is waited
+// for in the same way, and the write then written nothing.
 ssize_t TextOut::write_while_signals_end_run(const char* data, std::size_t size) {
   file_in_write = this;
   signal_state::in_write = 1;
   std::atomic_signal_fence(std::memory_order_seq_cst);
+  ssize_t n = 0;
   // A signal noted before the flag was up would otherwise wait on the reader.
-  const ssize_t n = signal_state::pending != 0 ? 0 : ::write(fd_, data, size);
+  if (signal_state::pending == 0) {
+    n = ::write(fd_, data, size);
+    if (n < 0 && only_not_ready(errno)) {
+      wait_until_ready(fd_, POLLOUT);
+      n = 0;
+    }
+  }
   const int err = errno;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   signal_state::in_write = 0;

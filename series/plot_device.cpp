@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/descriptor.h"
 #include "platform/error_report.h"
 
 namespace series {
@@ -228,9 +228,7 @@ void check_screen_plot_device() {
   ScreenDeviceChoice choice = choose_screen_plot_device(
       environment("SCREEN_PLOT_DEVICE"), display, [display] { return try_x_display(display); }, plplot_devices());
   if (!choice.notice.empty()) {
-    const std::string line = choice.notice + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    platform::write_all(2, choice.notice + "\n");
   }
   kept_choice() = std::move(choice);
 }
