@@ -106,14 +106,23 @@ TextOut& TextOut::standard_output() {
   return out;
 }
 
-void TextOut::open(int unit, std::string_view name) {
+void TextOut::open(int unit, std::string_view name, OpenFor purpose) {
   if (is_open()) close();
   unit_ = std::to_string(unit);
   name_ = std::string(name);
   // No O_TRUNC: an existing file keeps its content until the first record
   // (a run that ends before it loses nothing), and a name that is a
   // symbolic link never empties the file behind it at the open alone.
-  const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
+  constexpr int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+  int fd;
+  if (purpose == OpenFor::writing) {
+    fd = ::open(name_.c_str(), flags, 0664);
+  } else {
+    // A FIFO without a reader refuses a non-blocking open for writing
+    // (ENXIO); opened for reading and writing it never waits.
+    fd = ::open(name_.c_str(), flags | O_NONBLOCK, 0664);
+    if (fd < 0 && errno == ENXIO) fd = ::open(name_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  }
   if (fd < 0) throw ErrorReport(std::strerror(errno), "OPEN", unit_);
   SignalsHeld held;
   fd_ = fd;

@@ -29,6 +29,11 @@
 
 namespace platform {
 
+// What a file is opened for. A FIFO opened for writing keeps the open
+// waiting until a reader comes: the user's own pipe, written as any file.
+// One opened only to be closed with `remove` right after never waits.
+enum class OpenFor { writing, deleting };
+
 class TextOut {
  public:
   TextOut() = default;
@@ -44,7 +49,7 @@ class TextOut {
   // file is emptied by the first write statement (one truncation), a device
   // such as /dev/null or a pipe is written as it is. Failure: the error
   // report (operating system's text, OPEN statement, the unit).
-  void open(int unit, std::string_view name);
+  void open(int unit, std::string_view name, OpenFor purpose = OpenFor::writing);
   // Closes and keeps the file; `remove` deletes it after closing.
   void close(bool remove = false);
   bool is_open() const { return fd_ >= 0; }

@@ -31,8 +31,10 @@ void tinsey() {
   series.open(10, kMonthlyFile);
 
   // The table file starts empty whatever it held: open, delete, open again.
+  // Whatever it is: a FIFO by that name is deleted without waiting for a
+  // reader, and the table is then written as a file.
   platform::TextOut table;
-  table.open(11, kTableFile);
+  table.open(11, kTableFile, platform::OpenFor::deleting);
   table.close(/*remove=*/true);
   table.open(11, kTableFile);
 
