@@ -60,6 +60,17 @@ wait_blocked_in_write() {
   return 1
 }
 
+# wait_blocked_in_read PID: until PID waits in a read from an empty pipe (at
+# most 10 seconds).
+wait_blocked_in_read() {
+  local i
+  for i in $(seq 100); do
+    case $(cat "/proc/$1/wchan" 2>/dev/null) in *pipe_read) return 0 ;; esac
+    sleep 0.1
+  done
+  return 1
+}
+
 # same EXPECTED GOT: the two files are identical.
 same() {
   cmp -s "$1" "$2" || { fail "$(basename "$2") differs from $1"; diff "$1" "$2" | head -10; }
