@@ -99,7 +99,7 @@ void smooth_column(const RunInputs& in, int j, SeriesWork& w, platform::TextOut&
   }
 }
 
-void welmoth_main() {
+void welmoth_program() {
   series::check_screen_plot_device();
   static SeriesTable table;
   static RunInputs in(table);
@@ -142,4 +142,4 @@ void welmoth_main() {
 
 }  // namespace
 
-int main(int, char** argv) { return platform::run_program(argv[0], welmoth_main); }
+int main(int, char** argv) { return platform::run_program(argv[0], welmoth_program); }
