@@ -32,10 +32,6 @@ void move_across_dateline(GridPoints& g) {
   }
 }
 
-platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values) {
-  return platform::read_free(in, {year, values});
-}
-
 void read_reconstruction(platform::LineReader& in, std::string_view file_name,
                          RecordReader read_record, int width, Reconstruction& rec) {
   if (!in.next_line()) throw platform::ErrorReport("End of file", "READ", in.unit());

@@ -65,9 +65,6 @@ void move_across_dateline(GridPoints& points);
 using RecordReader = platform::ReadStatus (*)(platform::LineReader& in, int& year,
                                               std::span<float> values);
 
-// A record read free-form: it may go on over as many lines as it needs.
-platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values);
-
 // Skips the header line (a file without one ends the run with the error
 // report), then reads one record of `width` values per year straight into
 // its row; a record that does not read is skipped and the next one fills

@@ -86,6 +86,12 @@ TEST(GridPoints, DatelineMovesNegativeLongitudesOnly) {
 // reaches are never touched.
 std::unique_ptr<Reconstruction> new_table() { return std::make_unique_for_overwrite<Reconstruction>(); }
 
+// The records of these tests are read free-form, a record going on over as
+// many lines as it needs.
+platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values) {
+  return platform::read_free(in, {year, values});
+}
+
 // Reads `text` as the reconstruction file into `rec`.
 const Reconstruction& read_records(Reconstruction& rec, const std::string& text, int width) {
   platform::LineReader in;

@@ -52,7 +52,7 @@ void read_reconstruction(int grid_point_count, region::Reconstruction& rec) {
   const std::string typed =
       sundrel::open_input_file(in, "(/1x,'Input reconstruction file name',t45,'==> ',$)");
   say("(/1x,'Reconstruction data file opened: ',a)", {typed});
-  region::read_reconstruction(in, platform::file_name(typed), region::read_free_record,
+  region::read_reconstruction(in, platform::file_name(typed), sundrel::read_free_record,
                               grid_point_count, rec);
   say("(/1x,'Reconstructed data read in: ',3i6)", {rec.first_year, rec.last_year, rec.years});
   in.close();
