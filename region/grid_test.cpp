@@ -18,7 +18,7 @@ struct Pair {
   float lat, lon;
 };
 
-std::vector<Pair> read_pairs(const std::string& text, int order) {
+std::vector<Pair> read_pairs(const std::string& text, CoordinateOrder order) {
   static GridPoints points;
   platform::LineReader in;
   in.open_text(text, "10");
@@ -33,7 +33,7 @@ TEST(GridPoints, PairsReadLineByLine) {
     const char* name;
     std::string text;
     std::vector<Pair> pairs;  // latitude, longitude
-    int order = 1;
+    CoordinateOrder order = CoordinateOrder::latitude_first;
   };
   const Case cases[] = {
       {"header line skipped", "lat lon\n1 2\n3 4\n", {{1, 2}, {3, 4}}},
@@ -44,7 +44,7 @@ TEST(GridPoints, PairsReadLineByLine) {
       {"bad line in the middle", "1 2\nx y\n3 4\n", {{1, 2}, {3, 4}}},
       {"incomplete last pair dropped", "1 2\n3", {{1, 2}}},
       {"empty file", "", {}},
-      {"longitude first", "10 -5\n", {{-5, 10}}, 2},
+      {"longitude first", "10 -5\n", {{-5, 10}}, CoordinateOrder::longitude_first},
   };
   for (const Case& c : cases) {
     const auto pairs = read_pairs(c.text, c.order);
@@ -59,9 +59,9 @@ TEST(GridPoints, PairsReadLineByLine) {
 TEST(GridPoints, MoreThanTheLimitIsReported) {
   std::string text;
   for (int i = 0; i < max_grid_points; ++i) text += "1 2\n";
-  EXPECT_EQ(read_pairs(text, 1).size(), std::size_t(max_grid_points));
+  EXPECT_EQ(read_pairs(text, CoordinateOrder::latitude_first).size(), std::size_t(max_grid_points));
   try {
-    read_pairs(text + "3 4\n", 1);
+    read_pairs(text + "3 4\n", CoordinateOrder::latitude_first);
     FAIL() << "no error report";
   } catch (const platform::ErrorReport& e) {
     EXPECT_NE(e.reason.find("xy.txt"), std::string::npos);

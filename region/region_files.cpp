@@ -20,7 +20,8 @@ void write_region_header(platform::TextOut& out, const Region& r) {
 
 }  // namespace
 
-void write_coordinates_file(const Region& r, bool longitude_first) {
+void write_coordinates_file(const Region& r, CoordinateOrder order) {
+  const bool longitude_first = order == CoordinateOrder::longitude_first;
   const std::string name = r.name + "_XY.txt";
   say("(/1x,'Regional grid point coordinates saved in file: ',t55,a)", {name});
   platform::TextOut out;

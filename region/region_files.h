@@ -55,8 +55,8 @@ struct RegionFiles {
   std::string average_name;   // the plot title shows it
 };
 
-// Writes and closes the region coordinates file.
-void write_coordinates_file(const Region& region, bool longitude_first);
+// Writes and closes the region coordinates file, its columns in `order`.
+void write_coordinates_file(const Region& region, CoordinateOrder order);
 
 // Opens the region values and average files and writes their first lines.
 void open_values_and_average_files(const Region& region, RegionFiles& files);

@@ -20,7 +20,7 @@ void run_region(const RunInputs& inputs, Region& r, StatisticsTable& table) {
     r.normalise = 'n';
   }
 
-  write_coordinates_file(r, style.longitude_first);
+  write_coordinates_file(r, style.coordinate_order);
   RegionFiles files;
   open_values_and_average_files(r, files);
   compute_yearly_statistics(inputs.reconstruction, r, style, files.values, table);
