@@ -86,8 +86,8 @@ TEST(GridPoints, DatelineMovesNegativeLongitudesOnly) {
 // reaches are never touched.
 std::unique_ptr<Reconstruction> new_table() { return std::make_unique_for_overwrite<Reconstruction>(); }
 
-// The records of these tests are read free-form, a record going on over as
-// many lines as it needs.
+// The records of these tests are read free-form, as Sundrel reads its own
+// (region/ knows no program's reader): a record may go on over several lines.
 platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values) {
   return platform::read_free(in, {year, values});
 }
