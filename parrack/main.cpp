@@ -24,7 +24,7 @@ void read_coordinates(region::GridPoints& points) {
   const std::string name =
       parrack::open_input_file(in, parrack::default_xy_file, "(/1x,'Input XY coordinate file name',t45,'==> ',$)",
                                "Finding the XY file is a problem.");
-  region::read_grid_points(in, name, 1, points);  // latitude first, always
+  region::read_grid_points(in, name, region::CoordinateOrder::latitude_first, points);
   say("(1x,'Grid points read in is: ',i5)", {points.count});
   in.close();
 }
@@ -42,7 +42,7 @@ void read_reconstruction(int grid_point_count, region::Reconstruction& rec) {
 
 constexpr region::RegionStyle parrack_style{
     .ask_normalise = false,
-    .longitude_first = true,
+    .coordinate_order = region::CoordinateOrder::longitude_first,
     .table_header = " year   ncnt    medn   uphin   lohin    yrmd    yrup    yrlo",
     .yearly_statistics = parrack::median_largest_smallest,
 };

@@ -6,13 +6,14 @@
 
 namespace region {
 
-void read_grid_points(platform::LineReader& in, std::string_view file_name, int order,
+void read_grid_points(platform::LineReader& in, std::string_view file_name, CoordinateOrder order,
                       GridPoints& g) {
+  const bool longitude_first = order == CoordinateOrder::longitude_first;
   g.count = 0;
   for (;;) {
     const int i = g.count;
-    float& first = order == 2 ? g.lon[i] : g.lat[i];
-    float& second = order == 2 ? g.lat[i] : g.lon[i];
+    float& first = longitude_first ? g.lon[i] : g.lat[i];
+    float& second = longitude_first ? g.lat[i] : g.lon[i];
     const platform::ReadStatus status = platform::read_free(in, {first, second});
     if (status == platform::ReadStatus::end_of_file) return;
     if (status == platform::ReadStatus::bad) continue;
@@ -30,10 +31,6 @@ void move_across_dateline(GridPoints& g) {
     float& lon = g.lon[i];
     if (lon < 0.0f) lon = lon + 360.0f;
   }
-}
-
-platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values) {
-  return platform::read_free(in, {year, values});
 }
 
 void read_reconstruction(platform::LineReader& in, std::string_view file_name,

@@ -25,6 +25,9 @@ inline constexpr int max_years = 2500;
 // exactly in single precision.
 inline constexpr float missing_value = -99.999f;
 
+// Which coordinate of a grid point comes first in a coordinates file.
+enum class CoordinateOrder { latitude_first, longitude_first };
+
 struct GridPoints {
   int count = 0;
   // Indexed by grid number - 1. One slot more than the limit, so that a
@@ -51,11 +54,10 @@ struct Reconstruction {
   std::span<const float> row(int r) const { return {table[r], static_cast<std::size_t>(width)}; }
 };
 
-// Reads coordinate pairs free-form to the end of the file. Order 1: latitude
-// first; order 2: longitude first. A pair that does not read is skipped and
-// takes no grid number. More pairs than the limit end the run with the error
-// report naming the file.
-void read_grid_points(platform::LineReader& in, std::string_view file_name, int order,
+// Reads coordinate pairs free-form to the end of the file, each in `order`.
+// A pair that does not read is skipped and takes no grid number. More pairs
+// than the limit end the run with the error report naming the file.
+void read_grid_points(platform::LineReader& in, std::string_view file_name, CoordinateOrder order,
                       GridPoints& points);
 
 // Moves every negative longitude east by 360 degrees.
@@ -64,9 +66,6 @@ void move_across_dateline(GridPoints& points);
 // One reconstruction record: the year and one value per grid point.
 using RecordReader = platform::ReadStatus (*)(platform::LineReader& in, int& year,
                                               std::span<float> values);
-
-// A record read free-form: it may go on over as many lines as it needs.
-platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values);
 
 // Skips the header line (a file without one ends the run with the error
 // report), then reads one record of `width` values per year straight into

@@ -18,7 +18,7 @@ struct Pair {
   float lat, lon;
 };
 
-std::vector<Pair> read_pairs(const std::string& text, int order) {
+std::vector<Pair> read_pairs(const std::string& text, CoordinateOrder order) {
   static GridPoints points;
   platform::LineReader in;
   in.open_text(text, "10");
@@ -33,7 +33,7 @@ TEST(GridPoints, PairsReadLineByLine) {
     const char* name;
     std::string text;
     std::vector<Pair> pairs;  // latitude, longitude
-    int order = 1;
+    CoordinateOrder order = CoordinateOrder::latitude_first;
   };
   const Case cases[] = {
       {"header line skipped", "lat lon\n1 2\n3 4\n", {{1, 2}, {3, 4}}},
@@ -44,7 +44,7 @@ TEST(GridPoints, PairsReadLineByLine) {
       {"bad line in the middle", "1 2\nx y\n3 4\n", {{1, 2}, {3, 4}}},
       {"incomplete last pair dropped", "1 2\n3", {{1, 2}}},
       {"empty file", "", {}},
-      {"longitude first", "10 -5\n", {{-5, 10}}, 2},
+      {"longitude first", "10 -5\n", {{-5, 10}}, CoordinateOrder::longitude_first},
   };
   for (const Case& c : cases) {
     const auto pairs = read_pairs(c.text, c.order);
@@ -59,9 +59,9 @@ TEST(GridPoints, PairsReadLineByLine) {
 TEST(GridPoints, MoreThanTheLimitIsReported) {
   std::string text;
   for (int i = 0; i < max_grid_points; ++i) text += "1 2\n";
-  EXPECT_EQ(read_pairs(text, 1).size(), std::size_t(max_grid_points));
+  EXPECT_EQ(read_pairs(text, CoordinateOrder::latitude_first).size(), std::size_t(max_grid_points));
   try {
-    read_pairs(text + "3 4\n", 1);
+    read_pairs(text + "3 4\n", CoordinateOrder::latitude_first);
     FAIL() << "no error report";
   } catch (const platform::ErrorReport& e) {
     EXPECT_NE(e.reason.find("xy.txt"), std::string::npos);
@@ -85,6 +85,12 @@ TEST(GridPoints, DatelineMovesNegativeLongitudesOnly) {
 // nothing reads a row that no record filled; the pages that no record
 // reaches are never touched.
 std::unique_ptr<Reconstruction> new_table() { return std::make_unique_for_overwrite<Reconstruction>(); }
+
+// The records of these tests are read free-form, as Sundrel reads its own
+// (region/ knows no program's reader): a record may go on over several lines.
+platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values) {
+  return platform::read_free(in, {year, values});
+}
 
 // Reads `text` as the reconstruction file into `rec`.
 const Reconstruction& read_records(Reconstruction& rec, const std::string& text, int width) {

@@ -20,7 +20,8 @@ void write_region_header(platform::TextOut& out, const Region& r) {
 
 }  // namespace
 
-void write_coordinates_file(const Region& r, bool longitude_first) {
+void write_coordinates_file(const Region& r, CoordinateOrder order) {
+  const bool longitude_first = order == CoordinateOrder::longitude_first;
   const std::string name = r.name + "_XY.txt";
   say("(/1x,'Regional grid point coordinates saved in file: ',t55,a)", {name});
   platform::TextOut out;
@@ -52,8 +53,9 @@ void open_values_and_average_files(const Region& r, RegionFiles& files) {
   write_region_header(files.average, r);
 }
 
-void compute_yearly_statistics(const Reconstruction& rec, const Region& r, const RegionStyle& style,
-                               platform::TextOut& values, StatisticsTable& t) {
+void write_values_and_fill_statistics(const Reconstruction& rec, const Region& r,
+                                      const RegionStyle& style, platform::TextOut& values,
+                                      StatisticsTable& t) {
   // The values of one year for every selected grid point, in selection
   // order, and the present ones among them: working lists, filled afresh
   // for every year. The selected series are read through the grid numbers

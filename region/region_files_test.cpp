@@ -30,7 +30,7 @@ void first_value(std::span<float> present, float& first, float& second, float& t
 
 // The years of the rows count on from the reconstruction's first year in 64
 // bits: a first year at the largest 32-bit whole number goes on past it.
-TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
+TEST(ValuesAndStatistics, YearsCountOnPastTheLargestWholeNumber) {
   // Rows start unset; only the three filled here are read.
   const auto table = std::make_unique_for_overwrite<Reconstruction>();
   Reconstruction& rec = *table;
@@ -53,7 +53,7 @@ TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
   platform::TextOut values;
   values.open(10, path.string());
   static StatisticsTable t;
-  compute_yearly_statistics(rec, region, style, values, t);
+  write_values_and_fill_statistics(rec, region, style, values, t);
   values.close();
 
   EXPECT_EQ(t.first_year, std::int64_t{2147483648});
@@ -65,7 +65,7 @@ TEST(YearlyStatistics, YearsCountOnPastTheLargestWholeNumber) {
 
   region.frozen = 'n';
   values.open(10, path.string());
-  compute_yearly_statistics(rec, region, style, values, t);
+  write_values_and_fill_statistics(rec, region, style, values, t);
   values.close();
   EXPECT_EQ(t.first_year, std::int64_t{2147483647});
   EXPECT_EQ(t.rows, 3);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "region/region_files.h"
+#include "region/statistics_table.h"
 
 namespace region {
 

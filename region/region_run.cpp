@@ -20,10 +20,10 @@ void run_region(const RunInputs& inputs, Region& r, StatisticsTable& table) {
     r.normalise = 'n';
   }
 
-  write_coordinates_file(r, style.longitude_first);
+  write_coordinates_file(r, style.coordinate_order);
   RegionFiles files;
   open_values_and_average_files(r, files);
-  compute_yearly_statistics(inputs.reconstruction, r, style, files.values, table);
+  write_values_and_fill_statistics(inputs.reconstruction, r, style, files.values, table);
   const int period = smooth_and_plot(table, files.average_name, r.normalise);
   finish_region_files(files, style, table, period);
 }

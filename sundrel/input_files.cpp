@@ -15,4 +15,8 @@ std::string open_input_file(platform::LineReader& in, platform::FormatText promp
   }
 }
 
+platform::ReadStatus read_free_record(platform::LineReader& in, int& year, std::span<float> values) {
+  return platform::read_free(in, {year, values});
+}
+
 }  // namespace sundrel

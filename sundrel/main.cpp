@@ -20,14 +20,14 @@ namespace {
 using platform::say;
 
 // 1 (latitude first) or 2 (longitude first); anything else asks again.
-int ask_coordinate_order() {
-  int order = 0;
+region::CoordinateOrder ask_coordinate_order() {
+  int answer = 0;
   for (;;) {
     say("(/1x,'Read the coordinates in lat/lon order (1)'/1x,'Read the coordinates in lon/lat "
         "order (2)',t45,'==> ',$)");
-    if (platform::read_answer_values({order}) == platform::ReadStatus::ok &&
-        (order == 1 || order == 2)) {
-      return order;
+    if (platform::read_answer_values({answer}) == platform::ReadStatus::ok) {
+      if (answer == 1) return region::CoordinateOrder::latitude_first;
+      if (answer == 2) return region::CoordinateOrder::longitude_first;
     }
   }
 }
@@ -37,7 +37,7 @@ void read_coordinates(region::GridPoints& points) {
   const std::string typed =
       sundrel::open_input_file(in, "(/1x,'Enter file name for XY coordinates',t45,'==> ',$)");
   say("(/1x,'XY coordinates file opened: ',a)", {typed});
-  const int order = ask_coordinate_order();
+  const region::CoordinateOrder order = ask_coordinate_order();
   region::read_grid_points(in, platform::file_name(typed), order, points);
   say("(/1x,'Grid points read in is: ',i5)", {points.count});
   in.close();
@@ -52,7 +52,7 @@ void read_reconstruction(int grid_point_count, region::Reconstruction& rec) {
   const std::string typed =
       sundrel::open_input_file(in, "(/1x,'Input reconstruction file name',t45,'==> ',$)");
   say("(/1x,'Reconstruction data file opened: ',a)", {typed});
-  region::read_reconstruction(in, platform::file_name(typed), region::read_free_record,
+  region::read_reconstruction(in, platform::file_name(typed), sundrel::read_free_record,
                               grid_point_count, rec);
   say("(/1x,'Reconstructed data read in: ',3i6)", {rec.first_year, rec.last_year, rec.years});
   in.close();
@@ -60,7 +60,7 @@ void read_reconstruction(int grid_point_count, region::Reconstruction& rec) {
 
 constexpr region::RegionStyle sundrel_style{
     .ask_normalise = true,
-    .longitude_first = false,
+    .coordinate_order = region::CoordinateOrder::latitude_first,
     .table_header = " year   ncnt    mean   sigma   sderr    yrmn    yrsg    yrse",
     .yearly_statistics = sundrel::mean_sigma_sderr,
 };

@@ -26,7 +26,7 @@ void blank(std::string& text) {
 
 std::array<float, 5000> monthly;  // room for 5000 months; 1824 are used
 
-void tinsey() {
+void tinsey_program() {
   platform::LineReader series;
   series.open(10, kMonthlyFile);
 
@@ -80,4 +80,4 @@ void tinsey() {
 
 }  // namespace
 
-int main(int, char** argv) { return platform::run_program(argv[0], tinsey); }
+int main(int, char** argv) { return platform::run_program(argv[0], tinsey_program); }

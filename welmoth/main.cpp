@@ -20,8 +20,9 @@ namespace {
 using namespace welmoth;
 using platform::say;
 
-// The unit the series table file is read on.
+// The units the series table file is read on and the results are written on.
 constexpr int table_unit = 14;
+constexpr int results_unit = 15;
 
 // What the run reads and is told before the first series: the table as the
 // reader leaves it (series j in column j, rows 0 up to its year count from
@@ -90,16 +91,14 @@ void smooth_column(const RunInputs& in, int j, SeriesWork& w, platform::TextOut&
 
   if (s.n == 0) return;
   if (in.range == 'n') {
-    plot1(row_capacity, w.values, w.smooth, w.mean_line, s.n, first_year, in.names[j],
-          in.normalise);
+    plot1(w.values, w.smooth, w.mean_line, s.n, first_year, in.names[j], in.normalise);
   } else if (in.range == 'y') {
     spread_over_span(s, w.values, w.smooth, w.span_values, w.span_smooth, w.mean_line);
-    plot1(row_capacity, w.span_values, w.span_smooth, w.mean_line, m, f, in.names[j],
-          in.normalise);
+    plot1(w.span_values, w.span_smooth, w.mean_line, m, f, in.names[j], in.normalise);
   }
 }
 
-void welmoth_main() {
+void welmoth_program() {
   series::check_screen_plot_device();
   static SeriesTable table;
   static RunInputs in(table);
@@ -112,7 +111,7 @@ void welmoth_main() {
   table_file.open(table_unit, platform::file_name(input));
 
   say("(1x,'Enter the output file',t45,'==> ',$)");
-  results.open(15, platform::file_name(platform::read_line()));
+  results.open(results_unit, platform::file_name(platform::read_line()));
 
   rdtabdat(table_file, row_capacity, column_capacity, in.table, in.first_years, in.last_years,
            in.year_counts, in.column_count, in.names, in.flag);
@@ -142,4 +141,4 @@ void welmoth_main() {
 
 }  // namespace
 
-int main(int, char** argv) { return platform::run_program(argv[0], welmoth_main); }
+int main(int, char** argv) { return platform::run_program(argv[0], welmoth_program); }

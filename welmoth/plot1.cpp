@@ -33,7 +33,7 @@ series::PlotWindow plot_window(std::span<const float> series, std::span<const fl
   return {series::plot_year(first_year, 0), series::plot_year(first_year, n - 1), lower, upper};
 }
 
-void plot1(int /*rows*/, std::span<const float> series, std::span<const float> smooth,
+void plot1(std::span<const float> series, std::span<const float> smooth,
            std::span<const float> mean_line, int n, int first_year, std::string_view title,
            char normalise) {
   const series::PlotWindow w = plot_window(series, smooth, n, first_year, normalise);

@@ -21,11 +21,10 @@ series::PlotWindow plot_window(std::span<const float> series, std::span<const fl
 // Draws the first n values of the three lines, the first one in year
 // first_year. The y range spans the series and the smooth curve (not the
 // mean line); for standardised data (normalise 'y') it is made symmetric
-// about 0 and the y axis is labelled in standard normal deviates. `rows`
-// is the caller's list capacity and is not used; n is at most 10000 (a
-// series has at most row_capacity years). Every call starts PLplot and ends
-// it again.
-void plot1(int rows, std::span<const float> series, std::span<const float> smooth,
+// about 0 and the y axis is labelled in standard normal deviates. n is at
+// most 10000 (a series has at most row_capacity years). Every call starts
+// PLplot and ends it again.
+void plot1(std::span<const float> series, std::span<const float> smooth,
            std::span<const float> mean_line, int n, int first_year, std::string_view title,
            char normalise);
 

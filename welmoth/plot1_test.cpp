@@ -20,7 +20,7 @@ TEST(Plot1, DrawsThreeLinesOnOnePageOfTheScreenDevice) {
   series::check_screen_plot_device();
   test_support::record_plplot_calls();
   const std::vector<float> series{-1.5f, 2.5f, 0.25f}, smooth{-1, 1, 2}, mean_line{0, 0, 9};
-  plot1(2500, series, smooth, mean_line, 3, 1901, "Nino 3.4            ", 'y');
+  plot1(series, smooth, mean_line, 3, 1901, "Nino 3.4            ", 'y');
   EXPECT_EQ(test_support::recorded_plplot_calls(), (Calls{
                                                        R"(plsdev("null"))",
                                                        "plsdidev(-42, 1.3333333333333333, -42, -42)",
@@ -45,7 +45,7 @@ TEST(Plot1, DrawsThreeLinesOnOnePageOfTheScreenDevice) {
                                                        "plend()",
                                                    }));
   test_support::record_plplot_calls();
-  plot1(2500, series, smooth, mean_line, 2, 1901, "", 'n');
+  plot1(series, smooth, mean_line, 2, 1901, "", 'n');
   const Calls& calls = test_support::recorded_plplot_calls();
   EXPECT_EQ(calls[8], "plenv(1901, 1902, -1.5, 2.5, 0, 2)");
   EXPECT_EQ(calls[9], R"(pllab("Years", "Original Data Units", ""))");
@@ -57,7 +57,7 @@ TEST(Plot1, YearsNearTheEndOfTheWholeNumbersDoNotOverflow) {
   series::check_screen_plot_device();
   test_support::record_plplot_calls();
   const std::vector<float> values{1, 2, 3};
-  plot1(2500, values, values, values, 3, std::numeric_limits<int>::max(), "Far", 'n');
+  plot1(values, values, values, 3, std::numeric_limits<int>::max(), "Far", 'n');
   const Calls& calls = test_support::recorded_plplot_calls();
   // 2147483647 and the two years after it are 2^31 in single precision.
   EXPECT_EQ(calls[8], "plenv(2147483648, 2147483648, 1, 3, 0, 2)");
