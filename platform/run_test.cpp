@@ -12,37 +12,34 @@
 #include "platform/line_reader.h"
 #include "platform/signals.h"
 #include "platform/text_out.h"
+#include "tests/support/output_capture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace platform {
 namespace {
 
 TEST(Run, StopsAndReportsEndTheRunWithTheirStatus) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program("x", [] { stop("done here"); }), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "done here\n");
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program("x", [] { stop(); }), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program("x", [] { throw ErrorReport("No such file or directory", "OPEN", "10"); }), 255);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "? Run-time error\n? No such file or directory\n? OPEN statement, unit 10\n");
+  test_support::RunResult run = test_support::run_as_program([] { stop("done here"); });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "done here\n");
+  run = test_support::run_as_program([] { stop(); });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  run = test_support::run_as_program([] { throw ErrorReport("No such file or directory", "OPEN", "10"); });
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.err, "? Run-time error\n? No such file or directory\n? OPEN statement, unit 10\n");
 }
 
 TEST(Run, FilesAreCompleteOnEveryWayOut) {
   const test_support::ScratchFolder folder;
   const std::string name = folder / "run_test_out.txt";
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program("x",
-                        [&] {
-                          static TextOut f;
-                          f.open(12, name);
-                          f.write("(i4)", {1});
-                          throw ErrorReport("End of file", "READ", "*");
-                        }),
+  EXPECT_EQ(test_support::run_as_program([&] {
+              static TextOut f;
+              f.open(12, name);
+              f.write("(i4)", {1});
+              throw ErrorReport("End of file", "READ", "*");
+            }).status,
             255);
-  testing::internal::GetCapturedStderr();
   LineReader in;
   in.open(10, name);
   auto l = in.next_line();
@@ -52,16 +49,12 @@ TEST(Run, FilesAreCompleteOnEveryWayOut) {
 
 TEST(Run, APromptLeftOpenStaysOpenAsTheRunEnds) {
   // A stop or an error report writes nothing more on standard output.
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program("x",
-                        [] {
-                          say("(1x,'Enter it',t20,'==> ',$)");
-                          throw ErrorReport("End of file", "READ", "*");
-                        }),
-            255);
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), " Enter it" + std::string(10, ' ') + "==> ");
+  const test_support::RunResult run = test_support::run_as_program([] {
+    say("(1x,'Enter it',t20,'==> ',$)");
+    throw ErrorReport("End of file", "READ", "*");
+  });
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(run.out, " Enter it" + std::string(10, ' ') + "==> ");
 }
 
 TEST(RunDeathTest, FilesReachTheDiskWhenALibraryEndsTheRun) {
@@ -94,16 +87,13 @@ TEST(Run, APauseGoesOnAfterALineAndEndsTheRunAtTheEndOfInput) {
   };
   for (const Case& c : cases) {
     LineReader::standard_input().open_text(c.input, "*");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_program("x",
-                          [] {
-                            pause(" ");
-                            stop();
-                          }),
-              c.status);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "  \n");
+    const test_support::RunResult run = test_support::run_as_program([] {
+      pause(" ");
+      stop();
+    });
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.report);
+    EXPECT_EQ(run.out, "  \n");
   }
 }
 

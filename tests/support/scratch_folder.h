@@ -1,6 +1,5 @@
 // A scratch folder of the test's own and a file read whole, for the unit
-// tests of every module. Header only: the platform tests use it without
-// linking the test support library, which stands on the series routines.
+// tests of every module. Header only, beside the platform-level test support.
 #pragma once
 
 #include <gtest/gtest.h>
