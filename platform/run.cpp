@@ -56,7 +56,7 @@ int run_program(const char* argv0, const std::function<void()>& body) {
   // its descriptor to the first file, and prompts or the error report would
   // land in it.
   make_standard_descriptors_valid();
-  end_run_cleanly_on_signals();
+  end_run_cleanly_on_signals(write_out_all_files_now);
   enter_program_folder(argv0);
   // A library may end the run itself (PLplot exits with status 1 when it
   // gives up, e.g. on a plot file it cannot create): the files written so

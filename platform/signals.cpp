@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "platform/text_out.h"
-
 namespace platform {
 
 namespace signal_state {
@@ -13,10 +11,14 @@ volatile std::sig_atomic_t held = 0;
 volatile std::sig_atomic_t pending = 0;
 volatile std::sig_atomic_t in_write = 0;
 
+namespace {
+void (*write_out_before_end)() = nullptr;
+}
+
 void end_run(int sig) {
   held = 1;  // from here on a further signal is only noted
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  write_out_all_files_now();
+  if (write_out_before_end != nullptr) write_out_before_end();
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
@@ -45,7 +47,8 @@ extern "C" void on_ending_signal(int sig) {
 
 }  // namespace
 
-void end_run_cleanly_on_signals() {
+void end_run_cleanly_on_signals(void (*write_out)()) {
+  signal_state::write_out_before_end = write_out;
   struct sigaction act {};
   act.sa_handler = on_ending_signal;
   sigemptyset(&act.sa_mask);

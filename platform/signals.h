@@ -2,6 +2,10 @@
 // status, once every open file has been written out and closed; SIGPIPE is
 // ignored, so that a write to a closed pipe fails and gives the error report.
 //
+// This module knows nothing of files: run control hands the handler the
+// file writer's write-out (text_out.h) when it installs it, and the file
+// writer holds signals around its work with SignalsHeld.
+//
 // The handler writes out the buffers of the open files. It must never find
 // a buffer half-way through an append, nor the list of open files half-way
 // through a change: such work runs inside a SignalsHeld section, and a
@@ -19,15 +23,18 @@
 
 namespace platform {
 
-// Installs the handlers (a signal that was ignored when the program started
-// stays ignored, as for a run in the background or under nohup).
-void end_run_cleanly_on_signals();
+// Installs the handlers, which call `write_out` before the run ends: it
+// must be async-signal-safe, given that no SignalsHeld section is under way.
+// A signal that was ignored when the program started stays ignored, as for
+// a run in the background or under nohup.
+void end_run_cleanly_on_signals(void (*write_out)());
 
 namespace signal_state {
 extern volatile std::sig_atomic_t held;     // inside a SignalsHeld section
 extern volatile std::sig_atomic_t pending;  // a signal that came in meanwhile
 extern volatile std::sig_atomic_t in_write;  // inside a write that may wait: act at once
-// Writes out and closes every open file, then ends the run by `sig` itself.
+// Calls the write-out given to end_run_cleanly_on_signals, then ends the
+// run by `sig` itself.
 [[noreturn]] void end_run(int sig);
 }  // namespace signal_state
 
