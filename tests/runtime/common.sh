@@ -49,23 +49,12 @@ finish() {
   status=$?
 }
 
-# wait_blocked_in_write PID: until PID waits in a write to a full pipe (at
-# most 10 seconds).
-wait_blocked_in_write() {
+# wait_blocked_in read|write PID: until PID waits in a read from an empty
+# pipe, or a write to a full one (at most 10 seconds).
+wait_blocked_in() {
   local i
   for i in $(seq 100); do
-    case $(cat "/proc/$1/wchan" 2>/dev/null) in *pipe_write) return 0 ;; esac
-    sleep 0.1
-  done
-  return 1
-}
-
-# wait_blocked_in_read PID: until PID waits in a read from an empty pipe (at
-# most 10 seconds).
-wait_blocked_in_read() {
-  local i
-  for i in $(seq 100); do
-    case $(cat "/proc/$1/wchan" 2>/dev/null) in *pipe_read) return 0 ;; esac
+    case $(cat "/proc/$2/wchan" 2>/dev/null) in *pipe_$1) return 0 ;; esac
     sleep 0.1
   done
   return 1

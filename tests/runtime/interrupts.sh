@@ -38,7 +38,7 @@ for sig in INT TERM HUP; do
   exec 4<>"$dir/screen"
   (cd "$dir" && exec env -u DISPLAY SCREEN_PLOT_DEVICE=null ./run/sundrel < answers > screen 2> stderr) &
   pid=$!
-  wait_blocked_in_write "$pid" || fail "$sig-stuck: the program never waited on its output"
+  wait_blocked_in write "$pid" || fail "$sig-stuck: the program never waited on its output"
   kill "-$sig" "$pid"
   finish "$pid" 20  # 2 seconds at most
   exec 4>&-

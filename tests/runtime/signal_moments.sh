@@ -22,7 +22,7 @@ mkfifo "$dir/answers" "$dir/screen"
 exec 3<>"$dir/answers" 4<>"$dir/screen"
 (cd "$dir" && exec env -u DISPLAY SCREEN_PLOT_DEVICE=null ./run/sundrel < answers > screen 2> stderr) &
 pid=$!
-wait_blocked_in_read "$pid" || fail "formatting: the program never waited for its answer"
+wait_blocked_in read "$pid" || fail "formatting: the program never waited for its answer"
 gdb -batch -nx -p "$pid" -ex 'handle SIGINT nostop noprint pass' -ex 'break platform::Format::write' \
   -ex continue -ex delete -ex 'signal SIGINT' > "$dir/gdb.log" 2>&1 &
 debugger=$!
