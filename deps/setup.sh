@@ -37,24 +37,30 @@ install_missing_packages() {
   echo "Installed: ${missing[*]}"
 }
 
-# Configures the build folder $1 for the compiler $2 when it has no Ninja
-# build system yet; after that the build re-runs CMake itself when a CMake
-# file changed. A folder configured with another generator (a build/ of the
-# Makefile days) cannot switch in place: CMake's own state is cleared so
-# that it configures afresh. Only that: whatever else is in the folder,
-# results of runs made there in those days included, stays.
+# Configures the build folder $1 for the compiler $2, with the further CMake
+# settings $3... if any. A folder configured with another generator (a
+# build/ of the Makefile days) cannot switch in place: CMake's own state is
+# cleared so that it configures afresh. Only that: whatever else is in the
+# folder, results of runs made there in those days included, stays.
+# Without settings (./run), a folder that has its Ninja build system is left
+# to the build, which re-runs CMake itself when a CMake file changed. With
+# settings (./test), CMake runs on every call, as the folder may have been
+# configured without them: a second that ./test can spare and ./run, before
+# its first question, could not.
 configure_build() {
-  if [ -f "$1/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$1/CMakeCache.txt"; then
-    rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
+  local dir=$1 compiler=$2
+  shift 2
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
   fi
-  [ -f "$1/build.ninja" ] && return 0
-  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$2" >/dev/null
+  [ $# -eq 0 ] && [ -f "$dir/build.ninja" ] && return 0
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" "$@" >/dev/null
 }
 
 # Builds every target (programs, tests, benchmarks) in the folder $1, with
-# the compiler $2.
+# the compiler $2 and the CMake settings $3...
 build_all() {
-  configure_build "$1" "$2" && cmake --build "$1" -j "$(nproc)"
+  configure_build "$@" && cmake --build "$1" -j "$(nproc)"
 }
 
 # The build for ./run PROGRAM, in build/ with GCC: the program alone and what
