@@ -27,12 +27,13 @@ Spline of 5 years
 PLOTS
 printf 'r\nc\n' > answers
 
-xvfb_pid='' driver_pid=''
+xvfb_pid='' driver_pid='' holder_pid=''
 stop_server() {
   [ -n "$driver_pid" ] && kill "$driver_pid" 2>/dev/null
+  [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
-  driver_pid='' xvfb_pid=''
+  driver_pid='' holder_pid='' xvfb_pid=''
 }
 trap stop_server EXIT
 fail() { echo "FAILED: $*"; echo "--- standard output:"; cat stdout 2>/dev/null; echo "--- standard error:"; head -20 stderr 2>/dev/null; exit 1; }
@@ -46,6 +47,15 @@ start_server() {
   for _ in $(seq 150); do [ -s display ] && break; sleep 0.1; done
   [ -s display ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 display)"
+  # A server resets when its last client leaves, and refuses connections
+  # meanwhile: the test's own short-lived clients (xdotool, xwd) could leave
+  # it so just as the program opens the display. A client of the test's own
+  # stays connected for the server's life.
+  rm -f holder
+  xdotool getdisplaygeometry sleep 600 > holder 2>/dev/null &
+  holder_pid=$!
+  for _ in $(seq 100); do [ -s holder ] && break; sleep 0.1; done
+  [ -s holder ] || fail "no client could connect to Xvfb"
 }
 
 start_server 1024x768
