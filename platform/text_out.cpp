@@ -166,7 +166,7 @@ void TextOut::write(const Format& f, Args args) {
 // once, from its handler. That is safe here: no write statement, open or
 // close is half done, and the handler drops this file's buffer, since how
 // much of it went out is not known. A full pipe left non-blocking is waited
-// for in the same way, and the write then written nothing.
+// for in the same way, the write then counting as one that wrote nothing.
 ssize_t TextOut::write_while_signals_end_run(const char* data, std::size_t size) {
   file_in_write = this;
   signal_state::in_write = 1;
