@@ -18,8 +18,9 @@ bool only_not_ready(int err);
 void wait_until_ready(int fd, short events);
 
 // Writes all of `text` to `fd`, waiting on a full pipe; gives up at the
-// first error, for text such as the error report that has nowhere else to
-// go.
+// first error, for text that has nowhere else to report it: the error
+// report, and a signal handler's write-out to a regular file (it calls
+// nothing but write(2) and poll(2), so it is async-signal-safe).
 void write_all(int fd, std::string_view text);
 
 }  // namespace platform

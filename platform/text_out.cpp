@@ -29,18 +29,6 @@ TextOut* volatile file_in_write = nullptr;
 // Large enough that a full-width record row goes out in one system call.
 constexpr std::size_t kFlushAt = 1 << 20;
 
-// Writes all of it to a descriptor that never keeps a write waiting for a
-// reader; gives up on an error, since nothing is left to report it to.
-void write_all_now(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 // Writes what a pipe or terminal takes without waiting, and drops the rest:
 // a reader that has stopped reading must not keep the run from ending. A
 // pipe that poll(2) calls writable takes PIPE_BUF bytes at once.
@@ -240,7 +228,7 @@ void write_out_all_files_now() {
   for (TextOut* f = first_open; f != nullptr; f = f->next_) {
     const std::size_t size = f->buffer_.size();
     if (f != file_in_write && size > 0) {
-      if (f->regular_) write_all_now(f->fd_, f->buffer_.data(), size);
+      if (f->regular_) write_all(f->fd_, f->buffer_);
       else write_what_fits_now(f->fd_, f->buffer_.data(), size);
     }
     if (f->owns_fd_) ::close(f->fd_);
